@@ -1,0 +1,37 @@
+#include "headless/headless_platform.h"
+
+#include <algorithm>
+
+namespace dolmira::headless {
+
+ManualTimer::ManualTimer(HeadlessPlatform& owner) : owner_(owner) { owner_.timers_.push_back(this); }
+
+ManualTimer::~ManualTimer() { std::erase(owner_.timers_, this); }
+
+void ManualTimer::Tick() {
+  if (enabled_ && handler_) handler_();
+}
+
+HeadlessPlatform::HeadlessPlatform() { platform::InstallPlatform(this); }
+
+HeadlessPlatform::~HeadlessPlatform() {
+  if (&platform::CurrentPlatform() == this) platform::InstallPlatform(nullptr);
+}
+
+std::unique_ptr<platform::Timer> HeadlessPlatform::CreateTimer() {
+  return std::make_unique<ManualTimer>(*this);
+}
+
+void HeadlessPlatform::PlaySoundAsync(std::string_view resourceName) {
+  sounds_.emplace_back(resourceName);
+}
+
+void HeadlessPlatform::TickAll() {
+  // A handler may create or destroy timers; tick a snapshot.
+  const std::vector<ManualTimer*> snapshot = timers_;
+  for (ManualTimer* timer : snapshot) {
+    if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) timer->Tick();
+  }
+}
+
+}  // namespace dolmira::headless

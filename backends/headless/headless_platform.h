@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/platform.h"
+
+namespace dolmira::headless {
+
+// A timer that ticks only when a test or program says so.
+class ManualTimer : public platform::Timer {
+ public:
+  explicit ManualTimer(class HeadlessPlatform& owner);
+  ~ManualTimer() override;
+
+  void SetInterval(int milliseconds) override { interval_ = milliseconds; }
+  int Interval() const override { return interval_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  bool Enabled() const override { return enabled_; }
+  void SetOnTimer(std::function<void()> handler) override { handler_ = std::move(handler); }
+
+  // Delivers one tick when the timer is enabled and has a handler.
+  void Tick();
+
+ private:
+  HeadlessPlatform& owner_;
+  int interval_ = 1000;
+  bool enabled_ = false;
+  std::function<void()> handler_;
+};
+
+// The platform without a screen: timers advance by hand, sounds are recorded instead of played.
+// Installs itself for its lifetime.
+class HeadlessPlatform : public platform::Platform {
+ public:
+  HeadlessPlatform();
+  ~HeadlessPlatform() override;
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  std::unique_ptr<platform::Timer> CreateTimer() override;
+  void PlaySoundAsync(std::string_view resourceName) override;
+
+  // Ticks every enabled timer once, in creation order.
+  void TickAll();
+
+  // Every sound started so far, by resource name.
+  const std::vector<std::string>& SoundsPlayed() const { return sounds_; }
+  void ClearSounds() { sounds_.clear(); }
+
+ private:
+  friend class ManualTimer;
+  std::vector<ManualTimer*> timers_;
+  std::vector<std::string> sounds_;
+};
+
+// A parent window that counts the repaints requested of it.
+class HeadlessSurface : public platform::Surface {
+ public:
+  void Invalidate() override { ++invalidations_; }
+  int Invalidations() const { return invalidations_; }
+
+ private:
+  int invalidations_ = 0;
+};
+
+}  // namespace dolmira::headless

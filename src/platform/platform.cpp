@@ -1,0 +1,34 @@
+#include "platform/platform.h"
+
+namespace dolmira::platform {
+namespace {
+
+class SilentTimer : public Timer {
+ public:
+  void SetInterval(int milliseconds) override { interval_ = milliseconds; }
+  int Interval() const override { return interval_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  bool Enabled() const override { return enabled_; }
+  void SetOnTimer(std::function<void()>) override {}
+
+ private:
+  int interval_ = 1000;
+  bool enabled_ = false;
+};
+
+class SilentPlatform : public Platform {
+ public:
+  std::unique_ptr<Timer> CreateTimer() override { return std::make_unique<SilentTimer>(); }
+  void PlaySoundAsync(std::string_view) override {}
+};
+
+SilentPlatform silentPlatform;
+Platform* installed = nullptr;
+
+}  // namespace
+
+Platform& CurrentPlatform() { return installed ? *installed : silentPlatform; }
+
+void InstallPlatform(Platform* platform) { installed = platform; }
+
+}  // namespace dolmira::platform
