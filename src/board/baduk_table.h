@@ -1,0 +1,257 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/baduk_stone.h"
+#include "board/board_types.h"
+#include "board/table_painter.h"
+#include "platform/control.h"
+#include "platform/rect.h"
+#include "platform/timer.h"
+
+namespace dolmira {
+
+class ZBadukTable;
+
+using TNotifyEvent = std::function<void(ZBadukTable& Sender)>;
+using ZNotifyStone = std::function<void(ZBadukTable& Sender, int posx, int posy, stType typ)>;
+using ZNotifyClick =
+    std::function<void(ZBadukTable& Sender, int posx, int posy, int Key, stType typ)>;
+using ZNotifyError = std::function<void(ZBadukTable& Sender, ZBadukError error)>;
+using ZNotifyDeadStone =
+    std::function<void(ZBadukTable& Sender, int posx, int posy, stType st, int deadnum)>;
+
+// The Go board: 400 cells, the move list, the counters that go with them, a one-second game
+// clock and the events through which its owner learns what happens on the board. It never draws
+// by itself: cells and the whole control are drawn by the painter the program attaches.
+class ZBadukTable : public platform::Control {
+ public:
+  static constexpr int kGridSize = 20;  // grid indices 1..20; 20 is the ruler
+
+  ZBadukTable();
+  ~ZBadukTable() override;
+
+  // ---- Cells (baduk_table.cpp) ----
+
+  // The cell at grid indices 1..20, or nullptr outside the grid.
+  ZBadukStone* Cell(int x, int y);
+  const ZBadukStone* Cell(int x, int y) const;
+  // The cell when both indices lie in 1..BoardSize, else nullptr.
+  ZBadukStone* StoneAt(int X, int Y);
+  // Empties the board and the move list; fires OnChangeOrderNo once.
+  void ResetBoard();
+  // Stores the error state; fires OnBadukError for anything but erNone.
+  void SetBadukError(ZBadukError Error);
+  ZBadukError LastError() const { return FLastError; }
+
+  int BoardSize() const { return FBoardSize; }
+  // 9, 13, 15 or 19 (anything else gives 19); lays the board out again.
+  void SetBoardSize(int v);
+
+  // ---- Moves and captures (move_play.cpp) ----
+
+  // Plays the next move at (X, Y); a point outside 1..19 is a pass. Returns the entry added for
+  // the move (valid until the move list changes), or nullptr when none was added or it was
+  // taken back.
+  ZBadukMove* PutStone(int X, int Y, bool CheckRules, int Seconds);
+  // Appends one entry and applies it to its cell. Returns the entry (valid until the list
+  // changes).
+  ZBadukMove* AddMove(ZMoveKind Kind, int X, int Y, stType Color);
+  // The capture step after a stone was put at (X, Y): stones removed, or -1 for a ko.
+  int CheckCaptures(int X, int Y);
+  // Whether the region of kind `Kind` around (X, Y) is closed; flags the region flTemp.
+  bool GroupEnclosed(int X, int Y, flFlag Kind);
+  // Takes every cell flagged flTemp, flBlackStone or flWhiteStone off the board, column by
+  // column; returns how many.
+  int RemoveMarkedStones();
+  // Flag := flNone on every cell of the board.
+  void ClearFlags();
+  // The latest stone entry at (X, Y), or nullptr.
+  const ZBadukMove* FindMoveAt(int X, int Y) const;
+
+  // ---- Navigation (navigation.cpp) ----
+
+  int OrderNo() const { return FOrderNo; }
+  // Shows the position after move V (StartOrderNo - 1 .. OrderNum).
+  void SetOrderNo(int V);
+  int OrderNum() const { return FOrderNum; }
+  // Deletes every move after V (0 <= V < OrderNum).
+  void SetOrderNum(int V);
+  int MarkingNo() const { return FMarkingNo; }
+  // Moves the last-move marker to the stone of move V (0 <= V <= OrderNo).
+  void SetMarkingNo(int V);
+  // The cell that holds the stone of move N, or nullptr.
+  ZBadukStone* GetMoveStone(int N);
+
+  // ---- Layout (table_layout.cpp) ----
+
+  const platform::Rect& ViewRect() const { return FViewRect; }
+  // Copies R, normalises it and lays the board out again.
+  void SetViewRect(const platform::Rect& R);
+  void NormalizeViewRect();
+  void UpdateLayout();
+  // Pixel rectangle of the cell with grid indices X, Y.
+  platform::Rect CellRect(int X, int Y) const;
+  // Pixel rectangle the view window covers.
+  platform::Rect GetBoardRect() const;
+  int CellSize() const { return FCellSize; }
+  int OriginX() const { return FOriginX; }
+  int OriginY() const { return FOriginY; }
+  bool ShowRuller() const { return FShowRuller; }
+  void SetShowRuller(bool v);
+  ZAlignH AlignHorizontal() const { return FAlignHorizontal; }
+  void SetAlignHorizontal(ZAlignH v);
+  ZAlignV AlignVertical() const { return FAlignVertical; }
+  void SetAlignVertical(ZAlignV v);
+
+  // ---- Clock (baduk_table.cpp) ----
+
+  bool RecordTime() const { return FRecordTime; }
+  void SetRecordTime(bool v);
+  // One second of the game clock.
+  void ClockTick();
+  int MoveSeconds() const { return FMoveSeconds; }
+
+  // ---- Painting hooks ----
+
+  // The painter that draws this board; the board owns it. nullptr detaches.
+  void SetPainter(std::unique_ptr<ZTablePainter> painter);
+  ZTablePainter* Painter() const { return FPainter.get(); }
+  // Draws one cell now, when the board is placed, laid out and has a painter.
+  void DrawCell(ZBadukStone& cell, bool Highlight);
+
+  // ---- Plain properties ----
+
+  ZBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(ZBorderStyle v) { FBorderStyle = v; }
+  int StartOrderNo() const { return FStartOrderNo; }
+  void SetStartOrderNo(int v) { FStartOrderNo = v; }
+  stType StartStoneType() const { return FStartStoneType; }
+  void SetStartStoneType(stType v) { FStartStoneType = v; }
+  bool SoundEnabled() const { return FSoundEnabled; }
+  void SetSoundEnabled(bool v) { FSoundEnabled = v; }
+  bool ShowOrderNo() const { return FShowOrderNo; }
+  void SetShowOrderNo(bool v);
+  bool ShowMarkingNo() const { return FShowMarkingNo; }
+  void SetShowMarkingNo(bool v) { FShowMarkingNo = v; }
+  bool ShowImageTable() const { return FShowImageTable; }
+  void SetShowImageTable(bool v) { FShowImageTable = v; }
+  bool ShowImageStone() const { return FShowImageStone; }
+  void SetShowImageStone(bool v) { FShowImageStone = v; }
+  bool ShowStone() const { return FShowStone; }
+  void SetShowStone(bool v);
+  bool ShowImageBack() const { return FShowImageBack; }
+  void SetShowImageBack(bool v) { FShowImageBack = v; }
+  int DeadBlack() const { return FDeadBlack; }
+  int DeadWhite() const { return FDeadWhite; }
+  int CapturedBlack() const { return FCapturedBlack; }
+  void SetCapturedBlack(int v) { FCapturedBlack = v; }
+  int CapturedWhite() const { return FCapturedWhite; }
+  void SetCapturedWhite(int v) { FCapturedWhite = v; }
+  ZInputmode InputMode() const { return FInputMode; }
+  int TimeBlack() const { return FTimeBlack; }
+  void SetTimeBlack(int v) { FTimeBlack = v; }
+  int TimeWhite() const { return FTimeWhite; }
+  void SetTimeWhite(int v) { FTimeWhite = v; }
+  const std::string& ReplaceList() const { return FReplaceList; }
+  stType MyStoneType() const { return FMyStoneType; }
+  void SetMyStoneType(stType v) { FMyStoneType = v; }
+  stType CurrStoneType() const { return FCurrStoneType; }
+  bool InputStatic() const { return FInputStatic; }
+  void SetInputStatic(bool v) { FInputStatic = v; }
+  const std::vector<ZBadukMove>& Moves() const { return FMoves; }
+
+  // ---- Events ----
+
+  void SetOnChangeOrderNum(TNotifyEvent e) { FOnChangeOrderNum = std::move(e); }
+  void SetOnChangeOrderNo(TNotifyEvent e) { FOnChangeOrderNo = std::move(e); }
+  void SetOnTimeTick(TNotifyEvent e) { FOnTimeTick = std::move(e); }
+  void SetOnPutStone(ZNotifyStone e) { FOnPutStone = std::move(e); }
+  void SetOnDelStone(ZNotifyStone e) { FOnDelStone = std::move(e); }
+  void SetOnClickStone(ZNotifyClick e) { FOnClickStone = std::move(e); }
+  void SetOnDeadStone(ZNotifyDeadStone e) { FOnDeadStone = std::move(e); }
+  void SetOnBadukError(ZNotifyError e) { FOnBadukError = std::move(e); }
+  void SetOnResize(TNotifyEvent e) { FOnResize = std::move(e); }
+
+ protected:
+  // The size message: lays out again, resizes the back buffer, fires OnResize.
+  void Resized() override;
+
+ private:
+  friend class ZBadukStone;
+
+  // Remembers a cell whose flag was set, so ClearFlags touches only those.
+  void NoteFlagged(ZBadukStone& cell);
+  bool OnBoard(int x, int y) const;
+  void FireChangeOrderNo();
+  void FireChangeOrderNum();
+  // Index range helpers over the move list, valid while MoveNo never decreases along it.
+  std::size_t FirstEntryAfter(int moveNo) const;
+  void AppendMove(const ZBadukMove& entry);
+  void DropLastMove();
+
+  int FOrderNo = 0;
+  int FOrderNum = 0;
+  bool FSoundEnabled = true;
+  bool FShowOrderNo = true;
+  bool FShowStone = true;
+  int FDeadWhite = 0;
+  int FDeadBlack = 0;
+  int FCapturedWhite = 0;
+  int FCapturedBlack = 0;
+  int FMarkingNo = 0;
+  int FStartOrderNo = 1;
+  ZAlignH FAlignHorizontal = ahLeft;
+  ZAlignV FAlignVertical = avTop;
+  platform::Rect FViewRect;
+  stType FStartStoneType = stBlack;
+  ZInputmode FInputMode = modeGame;
+  bool FShowImageStone = true;
+  bool FShowImageTable = true;
+  int FMoveSeconds = 0;
+  std::unique_ptr<platform::Timer> FClock;
+  bool FRecordTime = false;
+  int FTimeBlack = 0;
+  int FTimeWhite = 0;
+  bool FShowMarkingNo = true;
+  std::string FReplaceList;
+  bool FShowRuller = false;
+  int FBoardSize = 19;
+  stType FMyStoneType = stNone;
+  int FHoverX = 0;
+  int FHoverY = 0;
+  platform::Rect FDragRect;
+  TNotifyEvent FOnChangeOrderNum;
+  TNotifyEvent FOnChangeOrderNo;
+  TNotifyEvent FOnTimeTick;
+  ZNotifyStone FOnPutStone;
+  ZNotifyStone FOnDelStone;
+  ZNotifyClick FOnClickStone;
+  ZNotifyDeadStone FOnDeadStone;
+  ZNotifyError FOnBadukError;
+  TNotifyEvent FOnResize;
+  ZBorderStyle FBorderStyle = bsNone;
+  bool FShowImageBack = true;
+  bool FInputStatic = false;
+  std::array<ZBadukStone, kGridSize * kGridSize> FStones;  // column-major: [(x-1)*20 + (y-1)]
+  int FOriginX = 0;
+  int FOriginY = 0;
+  int FCellSize = 0;
+  stType FCurrStoneType = stNone;
+  int FKoOrderNo = 0;
+  int FKoX = 0;
+  int FKoY = 0;
+  std::vector<ZBadukMove> FMoves;
+  bool FMovesOrdered = true;  // MoveNo never decreases along FMoves
+  ZBadukError FLastError = erNone;
+  bool FDestroying = false;
+  std::vector<ZBadukStone*> FFlagged;
+  std::vector<ZBadukStone*> FMarked;  // scratch of RemoveMarkedStones
+  std::unique_ptr<ZTablePainter> FPainter;
+};
+
+}  // namespace dolmira
