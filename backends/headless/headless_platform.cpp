@@ -4,15 +4,21 @@
 
 namespace dolmira::headless {
 
-ManualTimer::ManualTimer(HeadlessPlatform& owner) : owner_(owner) { owner_.timers_.push_back(this); }
+ManualTimer::ManualTimer(HeadlessPlatform& owner) : owner_(owner) {
+  owner_.timers_.push_back(this);
+}
 
-ManualTimer::~ManualTimer() { std::erase(owner_.timers_, this); }
+ManualTimer::~ManualTimer() {
+  std::erase(owner_.timers_, this);
+}
 
 void ManualTimer::Tick() {
   if (enabled_ && handler_) handler_();
 }
 
-HeadlessPlatform::HeadlessPlatform() { platform::InstallPlatform(this); }
+HeadlessPlatform::HeadlessPlatform() {
+  platform::InstallPlatform(this);
+}
 
 HeadlessPlatform::~HeadlessPlatform() {
   if (&platform::CurrentPlatform() == this) platform::InstallPlatform(nullptr);

@@ -19,8 +19,10 @@ ZBadukTable::ZBadukTable() {
       cell.FPosY = y;
     }
   }
-  for (int x = 1; x <= 19; ++x) Cell(x, kGridSize)->SetStoneChar(std::string(1, char('A' + x - 1)));
-  for (int y = 1; y <= 19; ++y) Cell(kGridSize, y)->SetStoneChar(std::to_string(y));
+  for (int x = 1; x <= 19; ++x)
+    Cell(x, kGridSize)->SetStoneChar(std::string(1, char('A' + x - 1)));
+  for (int y = 1; y <= 19; ++y)
+    Cell(kGridSize, y)->SetStoneChar(std::to_string(y));
   ResetBoard();
   SetSize(300, 300);
   FClock = platform::CurrentPlatform().CreateTimer();
@@ -52,7 +54,9 @@ bool ZBadukTable::OnBoard(int x, int y) const {
   return x >= 1 && y >= 1 && x <= FBoardSize && y <= FBoardSize;
 }
 
-ZBadukStone* ZBadukTable::StoneAt(int X, int Y) { return OnBoard(X, Y) ? Cell(X, Y) : nullptr; }
+ZBadukStone* ZBadukTable::StoneAt(int X, int Y) {
+  return OnBoard(X, Y) ? Cell(X, Y) : nullptr;
+}
 
 void ZBadukTable::ResetBoard() {
   while (!FMoves.empty()) {

@@ -7,7 +7,9 @@
 namespace dolmira {
 namespace {
 
-bool InPlayableExtent(int x, int y) { return x >= 1 && x <= 19 && y >= 1 && y <= 19; }
+bool InPlayableExtent(int x, int y) {
+  return x >= 1 && x <= 19 && y >= 1 && y <= 19;
+}
 
 // The symbol a replace note gives a colour: code page 949 "●" and "○".
 const std::string& ReplaceSymbol(stType color) {
@@ -26,30 +28,45 @@ struct RegionKind {
 // The region and wall sets of each kind of region; types in neither set are openings.
 const RegionKind* RegionOf(flFlag kind) {
   //                                  None   Black  White  Char   Info   Housing Pass
-  static const RegionKind blackDead{4, {false, true, false, false, false, false, false},
+  static const RegionKind blackDead{4,
+                                    {false, true, false, false, false, false, false},
                                     {false, false, true, false, false, false, false}};
-  static const RegionKind whiteDead{4, {false, false, true, false, false, false, false},
+  static const RegionKind whiteDead{4,
+                                    {false, false, true, false, false, false, false},
                                     {false, true, false, false, false, false, false}};
-  static const RegionKind blackStone{8, {true, true, false, false, false, false, false},
+  static const RegionKind blackStone{8,
+                                     {true, true, false, false, false, false, false},
                                      {false, false, true, false, false, false, false}};
-  static const RegionKind whiteStone{8, {true, false, true, false, false, false, false},
+  static const RegionKind whiteStone{8,
+                                     {true, false, true, false, false, false, false},
                                      {false, true, false, false, false, false, false}};
-  static const RegionKind blackArea{4, {true, false, false, false, false, false, false},
+  static const RegionKind blackArea{4,
+                                    {true, false, false, false, false, false, false},
                                     {false, true, false, false, false, false, false}};
-  static const RegionKind whiteArea{4, {true, false, false, false, false, false, false},
+  static const RegionKind whiteArea{4,
+                                    {true, false, false, false, false, false, false},
                                     {false, false, true, false, false, false, false}};
-  static const RegionKind emptyArea{4, {true, false, false, false, false, false, false},
+  static const RegionKind emptyArea{4,
+                                    {true, false, false, false, false, false, false},
                                     {false, true, true, false, false, false, false}};
   switch (kind) {
-    case flBlackDead: return &blackDead;
-    case flWhiteDead: return &whiteDead;
-    case flBlackStone: return &blackStone;
-    case flWhiteStone: return &whiteStone;
-    case flBlackArea: return &blackArea;
-    case flWhiteArea: return &whiteArea;
+    case flBlackDead:
+      return &blackDead;
+    case flWhiteDead:
+      return &whiteDead;
+    case flBlackStone:
+      return &blackStone;
+    case flWhiteStone:
+      return &whiteStone;
+    case flBlackArea:
+      return &blackArea;
+    case flWhiteArea:
+      return &whiteArea;
     case flEmptyArea:
-    case flEmptyUser: return &emptyArea;
-    default: return nullptr;
+    case flEmptyUser:
+      return &emptyArea;
+    default:
+      return nullptr;
   }
 }
 

@@ -19,9 +19,9 @@ void ZBadukTable::DropLastMove() {
 std::size_t ZBadukTable::FirstEntryAfter(int moveNo) const {
   // Entries before the result have MoveNo <= moveNo; the walks pass over them without effect.
   if (!FMovesOrdered) return 0;
-  const auto it = std::upper_bound(
-      FMoves.begin(), FMoves.end(), moveNo,
-      [](int value, const ZBadukMove& entry) { return value < entry.MoveNo; });
+  const auto it =
+      std::upper_bound(FMoves.begin(), FMoves.end(), moveNo,
+                       [](int value, const ZBadukMove& entry) { return value < entry.MoveNo; });
   return static_cast<std::size_t>(it - FMoves.begin());
 }
 

@@ -15,7 +15,9 @@ int ViewPosition(int i, int boardSize) {
 }
 
 // The grid index of the cell at view position p (1..BoardSize+1).
-int GridIndexAt(int p, int boardSize) { return p > boardSize ? ZBadukTable::kGridSize : p; }
+int GridIndexAt(int p, int boardSize) {
+  return p > boardSize ? ZBadukTable::kGridSize : p;
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void ZBadukTable::UpdateLayout() {
   FOriginY = offsetY + (1 - FViewRect.Top) * FCellSize;
 
   for (int x = 1; x <= kGridSize; ++x) {
-    for (int y = 1; y <= kGridSize; ++y) Cell(x, y)->FRect = CellRect(x, y);
+    for (int y = 1; y <= kGridSize; ++y)
+      Cell(x, y)->FRect = CellRect(x, y);
   }
   Invalidate();
 }
@@ -67,8 +70,7 @@ platform::Rect ZBadukTable::CellRect(int X, int Y) const {
 
 platform::Rect ZBadukTable::GetBoardRect() const {
   const platform::Rect& first =
-      Cell(GridIndexAt(FViewRect.Left, FBoardSize), GridIndexAt(FViewRect.Top, FBoardSize))
-          ->Rect();
+      Cell(GridIndexAt(FViewRect.Left, FBoardSize), GridIndexAt(FViewRect.Top, FBoardSize))->Rect();
   const platform::Rect& last =
       Cell(GridIndexAt(FViewRect.Right, FBoardSize), GridIndexAt(FViewRect.Bottom, FBoardSize))
           ->Rect();

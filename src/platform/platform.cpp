@@ -27,8 +27,12 @@ Platform* installed = nullptr;
 
 }  // namespace
 
-Platform& CurrentPlatform() { return installed ? *installed : silentPlatform; }
+Platform& CurrentPlatform() {
+  return installed ? *installed : silentPlatform;
+}
 
-void InstallPlatform(Platform* platform) { installed = platform; }
+void InstallPlatform(Platform* platform) {
+  installed = platform;
+}
 
 }  // namespace dolmira::platform

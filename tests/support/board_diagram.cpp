@@ -6,13 +6,20 @@ namespace dolmira::test {
 
 std::string TypeName(stType t) {
   switch (t) {
-    case stNone: return "-";
-    case stBlack: return "B";
-    case stWhite: return "W";
-    case stChar: return "C";
-    case stInfo: return "I";
-    case stHousing: return "H";
-    case stPass: return "P";
+    case stNone:
+      return "-";
+    case stBlack:
+      return "B";
+    case stWhite:
+      return "W";
+    case stChar:
+      return "C";
+    case stInfo:
+      return "I";
+    case stHousing:
+      return "H";
+    case stPass:
+      return "P";
   }
   return "?";
 }
@@ -22,12 +29,24 @@ std::string BoardDiagram(ZBadukTable& table) {
   for (int y = 1; y <= table.BoardSize(); ++y) {
     for (int x = 1; x <= table.BoardSize(); ++x) {
       switch (table.StoneAt(x, y)->StoneType()) {
-        case stNone: out += '.'; break;
-        case stBlack: out += 'X'; break;
-        case stWhite: out += 'O'; break;
-        case stChar: out += 'c'; break;
-        case stInfo: out += 'i'; break;
-        default: out += '?'; break;
+        case stNone:
+          out += '.';
+          break;
+        case stBlack:
+          out += 'X';
+          break;
+        case stWhite:
+          out += 'O';
+          break;
+        case stChar:
+          out += 'c';
+          break;
+        case stInfo:
+          out += 'i';
+          break;
+        default:
+          out += '?';
+          break;
       }
     }
     out += '\n';
@@ -50,7 +69,8 @@ void SetUpDiagram(ZBadukTable& table, std::string_view diagram) {
 }
 
 void PlayMoves(ZBadukTable& table, const std::vector<std::pair<int, int>>& moves) {
-  for (const auto& [x, y] : moves) table.PutStone(x, y, true, 0);
+  for (const auto& [x, y] : moves)
+    table.PutStone(x, y, true, 0);
 }
 
 EventLog::EventLog(ZBadukTable& table) {

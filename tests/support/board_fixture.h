@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "board/baduk_table.h"
+#include "headless/headless_platform.h"
+#include "support/board_diagram.h"
+
+namespace dolmira::test {
+
+// A painter that only records which cells it was asked to draw.
+class RecordingPainter : public ZTablePainter {
+ public:
+  struct Call {
+    int x, y;
+    bool highlight;
+  };
+  explicit RecordingPainter(std::vector<Call>& calls) : calls_(calls) {}
+  void PrepareStoneImages(int) override {}
+  void ResizeBackBuffer(int, int) override {}
+  void DrawCell(const ZBadukStone& cell, bool highlight) override {
+    calls_.push_back({cell.PosX(), cell.PosY(), highlight});
+  }
+
+ private:
+  std::vector<Call>& calls_;
+};
+
+// A board on the headless platform, with its events logged.
+class BoardTest : public ::testing::Test {
+ protected:
+  int SoundCount() const { return static_cast<int>(platform.SoundsPlayed().size()); }
+
+  headless::HeadlessPlatform platform;
+  headless::HeadlessSurface window;  // outlives the board placed in it
+  ZBadukTable table;
+  EventLog events{table};
+};
+
+}  // namespace dolmira::test
