@@ -1,0 +1,27 @@
+#include "platform/image_decoder.h"
+
+namespace dolmira::platform {
+namespace {
+
+class NoJpegDecoder : public JpegDecoder {
+ public:
+  bool Decode(std::span<const std::uint8_t>, Bitmap& picture) override {
+    picture = Bitmap();
+    return false;
+  }
+};
+
+NoJpegDecoder noDecoder;
+JpegDecoder* installed = nullptr;
+
+}  // namespace
+
+JpegDecoder& CurrentJpegDecoder() {
+  return installed ? *installed : noDecoder;
+}
+
+void InstallJpegDecoder(JpegDecoder* decoder) {
+  installed = decoder;
+}
+
+}  // namespace dolmira::platform

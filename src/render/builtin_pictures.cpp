@@ -1,0 +1,60 @@
+#include "render/builtin_pictures.h"
+
+#include "platform/image_decoder.h"
+#include "render/bmp_reader.h"
+#include "render/resources.h"
+
+namespace dolmira::render {
+namespace {
+
+struct Pictures {
+  platform::Bitmap wood;
+  platform::Bitmap back;
+  platform::Bitmap black_stone;
+  platform::Bitmap white_stone;
+};
+
+Pictures Decode() {
+  Pictures p;
+  LoadJpegResource(p.back, kJpgBlank);
+  p.wood = ReadBmp(ResourceBytes(kBmpTableWood));
+  p.black_stone = ReadBmp(ResourceBytes(kBmpStoneBlack));
+  p.white_stone = ReadBmp(ResourceBytes(kBmpStoneWhite));
+  return p;
+}
+
+const Pictures& Shared() {
+  static const Pictures pictures = Decode();
+  return pictures;
+}
+
+}  // namespace
+
+void LoadBuiltinPictures() {
+  Shared();
+}
+
+const platform::Bitmap& WoodBitmap() {
+  return Shared().wood;
+}
+
+const platform::Bitmap& BackBitmap() {
+  return Shared().back;
+}
+
+const platform::Bitmap& BlackStoneBitmap() {
+  return Shared().black_stone;
+}
+
+const platform::Bitmap& WhiteStoneBitmap() {
+  return Shared().white_stone;
+}
+
+bool LoadJpegResource(platform::Bitmap& bitmap, std::string_view name) {
+  const std::span<const std::uint8_t> bytes = ResourceBytes(name);
+  if (!bytes.empty() && platform::CurrentJpegDecoder().Decode(bytes, bitmap)) return true;
+  bitmap = platform::Bitmap();
+  return false;
+}
+
+}  // namespace dolmira::render
