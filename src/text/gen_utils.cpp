@@ -121,9 +121,10 @@ double FloatDef(std::string_view text, double def) {
 }
 
 double PowerOf(double base, double exponent) {
-  const long double power =
-      std::exp(static_cast<long double>(exponent) * std::log(static_cast<long double>(base)));
-  return static_cast<double>(power);
+  // For a positive base, pow delivers e^(exponent * ln base) rounded to double on every target;
+  // an extended-precision exp and log are not available everywhere (WebAssembly has none).
+  if (base > 0 && std::isfinite(base)) return std::pow(base, exponent);
+  return std::exp(exponent * std::log(base));
 }
 
 std::int32_t HexToInt(std::string_view text, std::int32_t def) {

@@ -22,8 +22,8 @@ bool IsFloatText(std::string_view text);
 // the text fails IsFloatText, is no well-formed number, or overflows a double.
 double FloatDef(std::string_view text, double def);
 
-// e raised to (exponent * ln base), computed in extended precision; exact for base 16 and whole
-// exponents from 0 to 15.
+// e raised to (exponent * ln base), rounded to double: exact where the power is a double (base
+// 16 with whole exponents from 0 to 15, for one); NaN for a negative base.
 double PowerOf(double base, double exponent);
 
 // `text` read as hexadecimal: each byte a digit (0-9, A-F, a-f; any other byte counts 0 but
