@@ -27,7 +27,9 @@ void Bitmap::SetSize(int width, int height) {
 
 void Bitmap::SetFormat(PixelFormat format) {
   format_ = format;
-  for (Color& c : pixels_) c = Stored(c);
+  for (Color& c : pixels_)
+    c = Stored(c);
+  transparent_color_ = Stored(transparent_color_);
 }
 
 Color Bitmap::Stored(Color color) const {

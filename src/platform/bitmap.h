@@ -11,16 +11,23 @@ using Color = std::uint32_t;
 constexpr Color Rgb(int r, int g, int b) {
   return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int RedOf(Color c) { return c & 0xFF; }
-constexpr int GreenOf(Color c) { return (c >> 8) & 0xFF; }
-constexpr int BlueOf(Color c) { return (c >> 16) & 0xFF; }
+constexpr int RedOf(Color c) {
+  return c & 0xFF;
+}
+constexpr int GreenOf(Color c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr int BlueOf(Color c) {
+  return (c >> 16) & 0xFF;
+}
 
 // How a bitmap stores its pixels: full colour, or 16 bits in 5-6-5 (the stone images).
 enum class PixelFormat : std::uint8_t { Rgb24, Rgb565 };
 
 // A picture in memory. It only stores pixels and checks bounds: writes outside the picture are
 // ignored, reads outside it give black. A 5-6-5 bitmap keeps the colour it was given reduced to
-// 5-6-5 and reads back that reduced colour widened again.
+// 5-6-5 and reads back that reduced colour widened again. A transparent bitmap is drawn without
+// the pixels of its transparent colour (the canvas honours this).
 class Bitmap {
  public:
   Bitmap() = default;
@@ -47,12 +54,21 @@ class Bitmap {
   // The colour a pixel of this bitmap's format keeps of `color`.
   Color Stored(Color color) const;
 
+  // Whether drawing leaves out the pixels whose stored colour equals TransparentColor().
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent) { transparent_ = transparent; }
+  // The key colour of transparent drawing, kept as this bitmap's format stores it.
+  Color TransparentColor() const { return transparent_color_; }
+  void SetTransparentColor(Color color) { transparent_color_ = Stored(color); }
+
   bool operator==(const Bitmap& other) const = default;
 
  private:
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::Rgb24;
+  bool transparent_ = false;
+  Color transparent_color_ = Rgb(0, 0, 0);
   std::vector<Color> pixels_;
 };
 
