@@ -107,7 +107,8 @@ TEST_F(NavigationTest, MarkerFollowsOnlyValidValues) {
 
 TEST_F(BoardTest, RecordStartingLaterAcceptsItsOwnRange) {
   table.SetStartOrderNo(51);
-  for (int i = 0; i < 10; ++i) table.PutStone(i + 1, 1 + i % 2 * 5, true, 0);
+  for (int i = 0; i < 10; ++i)
+    table.PutStone(i + 1, 1 + i % 2 * 5, true, 0);
   ASSERT_EQ(table.OrderNum(), 60);
   table.SetOrderNo(49);
   EXPECT_EQ(table.OrderNo(), 60);
