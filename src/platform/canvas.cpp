@@ -74,7 +74,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
   if (brush_.style == BrushStyle::Clear) return;
   const int inset = pen_.width >= 2 ? 2 : 1;
-  for (int y = y1 + 1; y < y2 - inset; ++y) {
+  const int end = std::min(y2 - inset, target_.Height());
+  for (int y = std::max(y1 + 1, 0); y < end; ++y) {
     raster::Span(target_, y, x1 + 1, x2 - inset, brush_.color, pen_.mode);
   }
 }
@@ -92,7 +93,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (!Touches(target_, x1, y1, x2, y2)) return;
   const raster::EllipseShape shape = raster::TraceEllipse(width, height);
   if (brush_.style == BrushStyle::Solid) {
-    for (int row = 0; row < height; ++row) {
+    const int end = std::min(height, target_.Height() - y1);
+    for (int row = std::max(0, -y1); row < end; ++row) {
       const int right = shape.inner_right[row];
       raster::Span(target_, y1 + row, std::int64_t{x1} + width - right, std::int64_t{x1} + right,
                    brush_.color, pen_.mode);
