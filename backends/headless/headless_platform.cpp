@@ -32,6 +32,15 @@ void HeadlessPlatform::PlaySoundAsync(std::string_view resourceName) {
   sounds_.emplace_back(resourceName);
 }
 
+void HeadlessPlatform::ShowMessage(platform::MessageKind kind, const std::string& text) {
+  messages_.push_back({kind, text});
+}
+
+void HeadlessPlatform::SetScreenCursor(platform::Cursor cursor) {
+  cursor_ = cursor;
+  cursorHistory_.push_back(cursor);
+}
+
 void HeadlessPlatform::TickAll() {
   // A handler may create or destroy timers; tick a snapshot.
   const std::vector<ManualTimer*> snapshot = timers_;

@@ -41,6 +41,9 @@ class HeadlessPlatform : public platform::Platform {
 
   std::unique_ptr<platform::Timer> CreateTimer() override;
   void PlaySoundAsync(std::string_view resourceName) override;
+  void ShowMessage(platform::MessageKind kind, const std::string& text) override;
+  void SetScreenCursor(platform::Cursor cursor) override;
+  platform::Cursor ScreenCursor() const override { return cursor_; }
 
   // Ticks every enabled timer once, in creation order.
   void TickAll();
@@ -49,10 +52,23 @@ class HeadlessPlatform : public platform::Platform {
   const std::vector<std::string>& SoundsPlayed() const { return sounds_; }
   void ClearSounds() { sounds_.clear(); }
 
+  struct Message {
+    platform::MessageKind kind;
+    std::string text;  // code page 949
+    bool operator==(const Message&) const = default;
+  };
+  // Every message box shown so far, in order.
+  const std::vector<Message>& Messages() const { return messages_; }
+  // Every cursor set so far, in order.
+  const std::vector<platform::Cursor>& CursorHistory() const { return cursorHistory_; }
+
  private:
   friend class ManualTimer;
   std::vector<ManualTimer*> timers_;
   std::vector<std::string> sounds_;
+  std::vector<Message> messages_;
+  platform::Cursor cursor_ = platform::Cursor::Default;
+  std::vector<platform::Cursor> cursorHistory_;
 };
 
 // A parent window that counts the repaints requested of it.

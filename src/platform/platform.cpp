@@ -20,6 +20,12 @@ class SilentPlatform : public Platform {
  public:
   std::unique_ptr<Timer> CreateTimer() override { return std::make_unique<SilentTimer>(); }
   void PlaySoundAsync(std::string_view) override {}
+  void ShowMessage(MessageKind, const std::string&) override {}
+  void SetScreenCursor(Cursor cursor) override { cursor_ = cursor; }
+  Cursor ScreenCursor() const override { return cursor_; }
+
+ private:
+  Cursor cursor_ = Cursor::Default;
 };
 
 SilentPlatform silentPlatform;

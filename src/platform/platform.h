@@ -1,11 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/timer.h"
 
 namespace dolmira::platform {
+
+// The kinds of message box.
+enum class MessageKind { Information, Warning, Error };
+
+// The application-wide mouse cursor.
+enum class Cursor { Default, HourGlass, HandPoint };
 
 // The services of the machine the core runs on. A program (test, tool, web module) installs one
 // backend before it creates any board; the core reaches it only through this interface.
@@ -19,6 +26,14 @@ class Platform {
   // Starts playing the named built-in sound and returns at once; a sound that cannot be played
   // is ignored.
   virtual void PlaySoundAsync(std::string_view resourceName) = 0;
+
+  // Shows a message box with an OK button; `text` is code page 949. The call may return before
+  // the user closes the box.
+  virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+
+  // The application-wide cursor (the busy hourglass while a file loads).
+  virtual void SetScreenCursor(Cursor cursor) = 0;
+  virtual Cursor ScreenCursor() const = 0;
 };
 
 // The installed backend. Without one, a silent backend whose timers never tick is used.

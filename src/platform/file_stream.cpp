@@ -1,0 +1,45 @@
+#include "platform/file_stream.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace dolmira::platform {
+
+FileOpenError::FileOpenError(const std::string& fileName, const std::string& reason)
+    : std::runtime_error("cannot open \"" + fileName + "\": " + reason), fileName_(fileName) {}
+
+FileStream::FileStream(const std::string& fileName) {
+  struct stat info {};
+  if (stat(fileName.c_str(), &info) != 0) throw FileOpenError(fileName, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw FileOpenError(fileName, "not a regular file");
+  file_ = std::fopen(fileName.c_str(), "rb");
+  if (!file_) throw FileOpenError(fileName, std::strerror(errno));
+  size_ = static_cast<std::int64_t>(info.st_size);
+}
+
+FileStream::~FileStream() {
+  std::fclose(file_);
+}
+
+std::size_t FileStream::Read(void* dst, std::size_t n) {
+  const std::size_t got = std::fread(dst, 1, n, file_);
+  position_ += static_cast<std::int64_t>(got);
+  return got;
+}
+
+void FileStream::Seek(std::int64_t position) {
+  position_ = std::clamp<std::int64_t>(position, 0, size_);
+  std::fseek(file_, static_cast<long>(position_), SEEK_SET);
+}
+
+std::string ReadWholeFile(const std::string& fileName) {
+  FileStream stream(fileName);
+  std::string bytes(static_cast<std::size_t>(stream.Size()), '\0');
+  bytes.resize(stream.Read(bytes.data(), bytes.size()));
+  return bytes;
+}
+
+}  // namespace dolmira::platform
