@@ -13,7 +13,8 @@ using Bytes = std::vector<std::uint8_t>;
 using platform::Rgb;
 
 void Put16(Bytes& out, unsigned v) {
-  out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+  out.push_back(std::uint8_t(v));
+  out.push_back(std::uint8_t(v >> 8));
 }
 void Put32(Bytes& out, std::uint32_t v) {
   Put16(out, v & 0xFFFF);
