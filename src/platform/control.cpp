@@ -12,4 +12,20 @@ void Control::Invalidate() {
   if (parent_) parent_->Invalidate();
 }
 
+ColorValue Control::Color() const {
+  if (parentColor_ && parent_) return parent_->Color();
+  return color_;
+}
+
+void Control::SetColor(ColorValue color) {
+  color_ = color;
+  parentColor_ = false;
+  Invalidate();
+}
+
+void Control::SetParentColor(bool follow) {
+  parentColor_ = follow;
+  Invalidate();
+}
+
 }  // namespace dolmira::platform

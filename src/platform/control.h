@@ -1,6 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 namespace dolmira::platform {
+
+// A control's colour value: red in the lowest byte, then green, then blue; a negative value names
+// a system colour (0x80000000 | index), resolved to pixels by ResolveColor.
+using ColorValue = std::int32_t;
+
+// The system colour of buttons and dialog faces, the colour a control takes from its window.
+constexpr ColorValue kColorBtnFace = static_cast<ColorValue>(0x8000000F);
 
 // The window a control is placed in. It owns the screen side of the control: a request to repaint
 // the whole control goes to it and is carried out later by a paint.
@@ -8,6 +17,8 @@ class Surface {
  public:
   virtual ~Surface() = default;
   virtual void Invalidate() = 0;
+  // The window's colour, which its controls follow until their own is written.
+  virtual ColorValue Color() const { return kColorBtnFace; }
 };
 
 // Base of every window control of the core: whether it is placed in a parent window, and its
@@ -31,6 +42,13 @@ class Control {
   // Requests a repaint of the whole control; nothing happens without a parent window.
   void Invalidate();
 
+  // The control's colour: the parent window's until it is written (ParentColor).
+  ColorValue Color() const;
+  // Stores the colour, stops following the parent, and repaints.
+  void SetColor(ColorValue color);
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool follow);
+
  protected:
   // Runs after the size changed (the window's size message).
   virtual void Resized() {}
@@ -39,6 +57,8 @@ class Control {
   Surface* parent_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  ColorValue color_ = kColorBtnFace;
+  bool parentColor_ = true;
 };
 
 }  // namespace dolmira::platform
