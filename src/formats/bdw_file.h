@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/baduk_table.h"
+
+namespace dolmira {
+
+// Reads a .bdw file, a record text stored in a file (line breaks may stand between records),
+// into the board. Throws platform::FileOpenError when the file cannot be opened; an empty file
+// loads nothing.
+void LoadBdwFile(ZBadukTable& table, const std::string& fileName);
+
+// The same for the file's bytes.
+void LoadBdwBytes(ZBadukTable& table, std::string_view bytes);
+
+}  // namespace dolmira

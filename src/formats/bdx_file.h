@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/baduk_table.h"
+
+namespace dolmira {
+
+// Plays the moves of a .bdx file (an INI file: section MAIN, EVENTNUM moves O1..On, each
+// "n,column-1,row-1") onto the board with the rule checks on. A file that does not exist loads
+// nothing. Throws ConversionError when a move is missing or a field is no integer; the moves
+// played before it stay.
+void LoadBdxFile(ZBadukTable& table, const std::string& fileName);
+
+// The same for the file's bytes; `fileName` only names the source in errors.
+void LoadBdxBytes(ZBadukTable& table, std::string_view bytes, const std::string& fileName);
+
+}  // namespace dolmira
