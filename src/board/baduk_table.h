@@ -147,7 +147,9 @@ class ZBadukTable : public platform::Control {
   bool ShowImageBack() const { return FShowImageBack; }
   void SetShowImageBack(bool v) { FShowImageBack = v; }
   int DeadBlack() const { return FDeadBlack; }
+  void SetDeadBlack(int v) { FDeadBlack = v; }
   int DeadWhite() const { return FDeadWhite; }
+  void SetDeadWhite(int v) { FDeadWhite = v; }
   int CapturedBlack() const { return FCapturedBlack; }
   void SetCapturedBlack(int v) { FCapturedBlack = v; }
   int CapturedWhite() const { return FCapturedWhite; }
