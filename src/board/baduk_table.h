@@ -163,6 +163,7 @@ class ZBadukTable : public platform::Control {
   stType MyStoneType() const { return FMyStoneType; }
   void SetMyStoneType(stType v) { FMyStoneType = v; }
   stType CurrStoneType() const { return FCurrStoneType; }
+  void SetCurrStoneType(stType v) { FCurrStoneType = v; }
   bool InputStatic() const { return FInputStatic; }
   void SetInputStatic(bool v) { FInputStatic = v; }
   const std::vector<ZBadukMove>& Moves() const { return FMoves; }
