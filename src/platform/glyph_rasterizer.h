@@ -1,0 +1,64 @@
+#pragma once
+
+// Text as pixels. The painter asks for a font (face, character height, average character width)
+// and a single line of code page 949 text, and gets back how much of each pixel the text covers,
+// with the box the line occupies, so it can place the line as the platform places a single line
+// of text: by its advance width and by its cell height (ascent plus descent of the font).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dolmira::platform {
+
+// A font as text asks for it: normal weight, upright, not underlined.
+struct FontSpec {
+  // The face name in code page 949 ("Arial", "굴림").
+  std::string face;
+  // The character height in pixels: the height of the font's cell without its internal leading.
+  int height = 0;
+  // The average character width in pixels; 0 keeps the face's natural width.
+  int averageWidth = 0;
+};
+
+// A single line of text: coverage of width x height pixels, row by row (0 none, 255 full),
+// placed relative to the line's box, whose top-left corner is the start of the line at the
+// top of its cell.
+struct TextMask {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> coverage;
+  // Where the mask's top-left pixel lies relative to the box's top-left corner.
+  int left = 0;
+  int top = 0;
+  // The box: the advance width of the line and the font's ascent plus descent.
+  int boxWidth = 0;
+  int boxHeight = 0;
+
+  // Coverage of the mask pixel (x, y); 0 outside the mask.
+  std::uint8_t At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return coverage[static_cast<std::size_t>(y) * width + x];
+  }
+  // Whether no pixel is covered.
+  bool Blank() const;
+};
+
+// Turns text into coverage masks. Natively FreeType does it; elsewhere the built-in glyphs.
+class GlyphRasterizer {
+ public:
+  virtual ~GlyphRasterizer() = default;
+
+  // The mask of `text` (code page 949, one line) in `font`. A height of 0 or less, or an empty
+  // text, gives an empty mask with an empty box.
+  virtual TextMask Rasterize(const FontSpec& font, std::string_view text) = 0;
+};
+
+// The installed rasterizer. Without one, the built-in glyphs are used.
+GlyphRasterizer& CurrentGlyphRasterizer();
+
+// Installs `rasterizer` (not owned; it must outlive its use); nullptr restores the default.
+void InstallGlyphRasterizer(GlyphRasterizer* rasterizer);
+
+}  // namespace dolmira::platform
