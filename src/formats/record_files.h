@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/baduk_table.h"
+
+namespace dolmira {
+
+// The part of `fileName` after its last path separator ("/" or "\"), from its last "." on (the
+// "." included); empty when that part has no ".".
+std::string FileExtension(std::string_view fileName);
+
+// Whether `a` and `b` are equal when the letters A to Z are compared without regard to case.
+bool SameExtension(std::string_view a, std::string_view b);
+
+// Resets the board and loads the record file `fileName` with the reader its extension names;
+// returns the info text the reader built (empty for every kind but SGF and MGT). Shows a warning
+// for an extension no reader takes. The board shows its stones again, sounds again and the
+// cursor is the default afterwards, also when a reader throws (the error is passed on).
+std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
+
+}  // namespace dolmira
