@@ -1,0 +1,223 @@
+// The record text: writing the board's record, and rebuilding a board from one.
+#include "formats/record_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/platform.h"
+#include "text/gen_utils.h"
+
+namespace dolmira {
+namespace {
+
+const char* ColorLetter(stType color) {
+  return color == stBlack ? "B" : color == stWhite ? "W" : "X";
+}
+
+std::string Num(int value) {
+  return std::to_string(value);
+}
+
+std::string PresetPart(ZBadukTable& table) {
+  std::string out;
+  int n = 1;
+  for (int y = 1; y <= table.BoardSize(); ++y) {
+    for (int x = 1; x <= table.BoardSize(); ++x) {
+      const ZBadukStone& cell = *table.Cell(x, y);
+      if (cell.StoneType() == stNone || !cell.Preset()) continue;
+      out += "S" + Num(n++) + "=" + Num(x) + "," + Num(y) + "," + Num(cell.StoneType()) + "," +
+             Num(cell.StoneShape()) + "," + cell.StoneChar() + ";";
+    }
+  }
+  return out;
+}
+
+std::string MovePart(const ZBadukTable& table) {
+  const bool withSeconds = table.TimeBlack() > 0 && table.TimeWhite() > 0;
+  std::string out;
+  for (const ZBadukMove& m : table.Moves()) {
+    const std::string fields =
+        Num(m.MoveNo) + "=" + ColorLetter(m.Color) + "," + Num(m.X) + "," + Num(m.Y);
+    if (m.Kind == mkDead) {
+      out += "D" + fields + ";";
+    } else if (withSeconds) {
+      out += "O" + fields + "," + Num(m.Seconds) + ";";
+    } else {
+      out += "O" + fields + ";";
+    }
+  }
+  return out;
+}
+
+// Cuts the next comma-separated field off `fields` and converts it; `def` when it does not.
+int TakeInt(std::string& fields, int def) {
+  std::string field;
+  TakeToken(fields, ",", field);
+  return TextToIntDef(field, def);
+}
+
+// Cuts the next field off `fields`; true when it converts to the number 0 (not merely
+// defaults to it).
+bool TakeZero(std::string& fields) {
+  std::string field;
+  TakeToken(fields, ",", field);
+  return TextToIntDef(field, 1) == 0;
+}
+
+// A time counter plus the seconds of one move, held within the counter's range.
+int AddSeconds(int total, int seconds) {
+  const std::int64_t sum = std::int64_t{total} + seconds;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+bool OnBoard(const ZBadukTable& table, int x, int y) {
+  return x >= 1 && x <= table.BoardSize() && y >= 1 && y <= table.BoardSize();
+}
+
+void ReadMove(ZBadukTable& table, std::string fields) {
+  std::string letter;
+  TakeToken(fields, ",", letter);
+  // Column and row 0 is the pass the writer writes; it is played as a point off the board.
+  std::string probe = fields;
+  const bool pass = TakeZero(probe) && TakeZero(probe);
+  const int x = TakeInt(fields, 0);
+  const int y = TakeInt(fields, 0);
+  const int seconds = TextToIntDef(fields, 0);
+  if (!pass && !OnBoard(table, x, y)) return;
+  if (ZBadukMove* entry = table.PutStone(x, y, false, 0)) {
+    entry->Seconds = static_cast<std::int16_t>(seconds);
+  }
+  if (table.CurrStoneType() == stBlack) table.SetTimeBlack(AddSeconds(table.TimeBlack(), seconds));
+  if (table.CurrStoneType() == stWhite) table.SetTimeWhite(AddSeconds(table.TimeWhite(), seconds));
+}
+
+void ReadRemoval(ZBadukTable& table, std::string fields) {
+  std::string letter;
+  TakeToken(fields, ",", letter);
+  const int x = TakeInt(fields, 0);
+  const int y = TakeInt(fields, 0);
+  if (!OnBoard(table, x, y)) return;
+  const stType color = letter == "B" ? stBlack : stWhite;
+  if (color == stBlack) table.SetDeadBlack(table.DeadBlack() + 1);
+  if (color == stWhite) table.SetDeadWhite(table.DeadWhite() + 1);
+  table.AddMove(mkDead, x, y, color);
+}
+
+// Move numbers are kept in 16 bits by the move list; a start beyond that range is refused so
+// that numbering can never run past the range of an int.
+constexpr int kMinStartNo = std::numeric_limits<std::int16_t>::min();
+constexpr int kMaxStartNo = std::numeric_limits<std::int16_t>::max();
+
+void ReadStart(ZBadukTable& table, std::string fields) {
+  std::string letter;
+  TakeToken(fields, ",", letter);
+  int start = TakeInt(fields, 1);
+  if (start < kMinStartNo || start > kMaxStartNo) start = 1;
+  table.SetStartStoneType(letter == "W" ? stWhite : stBlack);
+  table.SetStartOrderNo(start);
+}
+
+void ReadPreset(ZBadukTable& table, std::string fields) {
+  const int x = TakeInt(fields, 0);
+  const int y = TakeInt(fields, 0);
+  const int type = TakeInt(fields, 0);
+  const int shape = TakeInt(fields, 0);
+  std::string text;
+  TakeToken(fields, ",", text);
+  SetPresetStone(table, x, y, type, shape, text, true);
+}
+
+void ReadView(ZBadukTable& table, std::string fields) {
+  platform::Rect r;
+  r.Left = TakeInt(fields, 1);
+  r.Top = TakeInt(fields, 1);
+  r.Right = TakeInt(fields, 20);
+  r.Bottom = TakeInt(fields, 20);
+  table.SetViewRect(r);
+}
+
+void ReadRecord(ZBadukTable& table, std::string record) {
+  std::string key;
+  TakeToken(record, "=", key);
+  if (key.empty()) return;
+  switch (key[0]) {
+    case 'O':
+      ReadMove(table, std::move(record));
+      break;
+    case 'D':
+      ReadRemoval(table, std::move(record));
+      break;
+    case 'P':
+      ReadStart(table, std::move(record));
+      break;
+    case 'S':
+      ReadPreset(table, std::move(record));
+      break;
+    case 'V':
+      ReadView(table, std::move(record));
+      break;
+    default:
+      break;
+  }
+}
+
+// Restores the sound switch and the cursor however reading ends.
+class ReadingScope {
+ public:
+  explicit ReadingScope(ZBadukTable& table) : table_(table), sound_(table.SoundEnabled()) {
+    platform::CurrentPlatform().SetScreenCursor(platform::Cursor::HourGlass);
+  }
+  ~ReadingScope() {
+    table_.SetSoundEnabled(sound_);
+    platform::CurrentPlatform().SetScreenCursor(platform::Cursor::Default);
+  }
+  ReadingScope(const ReadingScope&) = delete;
+  ReadingScope& operator=(const ReadingScope&) = delete;
+
+ private:
+  ZBadukTable& table_;
+  bool sound_;
+};
+
+}  // namespace
+
+std::string GetRecordText(ZBadukTable& table) {
+  table.SetOrderNo(table.OrderNum());
+  std::string out;
+  if (table.StartStoneType() == stBlack) out += "P=B," + Num(table.StartOrderNo()) + ";";
+  if (table.StartStoneType() == stWhite) out += "P=W," + Num(table.StartOrderNo()) + ";";
+  const platform::Rect& v = table.ViewRect();
+  out += "V=" + Num(v.Left) + "," + Num(v.Top) + "," + Num(v.Right) + "," + Num(v.Bottom) + ";";
+  out += PresetPart(table);
+  out += MovePart(table);
+  return out;
+}
+
+void SetRecordText(ZBadukTable& table, const std::string& text) {
+  if (text.empty()) return;
+  ReadingScope scope(table);
+  table.ResetBoard();
+  table.SetSoundEnabled(false);
+  std::string rest = text;
+  std::string record;
+  TakeTrimmedToken(rest, ";", record);
+  while (!record.empty()) {
+    ReadRecord(table, std::move(record));
+    TakeTrimmedToken(rest, ";", record);
+  }
+}
+
+void SetPresetStone(ZBadukTable& table, int X, int Y, int Typ, int Shape, const std::string& Text,
+                    bool Preset) {
+  ZBadukStone* cell = table.StoneAt(X, Y);
+  if (!cell) return;
+  cell->SetStoneType(static_cast<stType>(Typ & 0xFF));
+  const auto shape = static_cast<shShape>(Shape & 0xFF);
+  if (shape != shNone) cell->SetStoneShape(shape);
+  if (!Text.empty()) cell->SetStoneChar(Text);
+  cell->SetPreset(Preset);
+}
+
+}  // namespace dolmira

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "board/baduk_table.h"
+
+namespace dolmira {
+
+// The board's record as text: "P=B,1;" (first colour and number), "V=l,t,r,b;" (view window),
+// "Sn=x,y,type,shape,text;" (preset cells), then one "On=c,x,y[,seconds];" per move (a pass is
+// "On=X,0,0;") and one "Dn=c,x,y;" per stone removed. Moves the board to its last move first.
+std::string GetRecordText(ZBadukTable& table);
+
+// Replaces the board's record with the one in `text`; an empty text changes nothing. Records
+// are read up to the first empty one; unknown records and points off the board are skipped, and
+// a number that does not convert takes its default. Moves are played without the rule checks
+// and without sound; an O record at column 0, row 0 is a pass.
+void SetRecordText(ZBadukTable& table, const std::string& text);
+
+// Sets up the cell (X, Y) when it lies on the board: its type, then a shape other than shNone,
+// then a non-empty text, then the preset flag. Only the low 8 bits of Typ and Shape are used.
+void SetPresetStone(ZBadukTable& table, int X, int Y, int Typ, int Shape, const std::string& Text,
+                    bool Preset);
+
+}  // namespace dolmira

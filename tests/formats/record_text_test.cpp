@@ -1,0 +1,259 @@
+#include "formats/record_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/board_fixture.h"
+#include "support/sample_game.h"
+#include "text/codec.h"
+
+namespace dolmira::test {
+namespace {
+
+using platform::Cursor;
+
+class RecordTextTest : public BoardTest {};
+
+TEST_F(RecordTextTest, WritesStartViewAndMovesWithoutTimes) {
+  PlayMoves(table, {{16, 4}, {4, 16}});
+  EXPECT_EQ(GetRecordText(table), "P=B,1;V=1,1,19,19;O1=B,16,4;O2=W,4,16;");
+}
+
+TEST_F(RecordTextTest, WritingGoesToTheLastMoveFirst) {
+  PlayMoves(table, {{16, 4}, {4, 16}, {3, 3}});
+  table.SetOrderNo(1);
+  GetRecordText(table);
+  EXPECT_EQ(table.OrderNo(), 3);
+  EXPECT_EQ(table.StoneAt(3, 3)->StoneType(), stBlack);
+}
+
+TEST_F(RecordTextTest, ColoursAlternateFromTheStartRecordNotFromTheLetters) {
+  SetRecordText(table, "P=W,5;O1=B,16,4;O2=B,4,16;");
+  ASSERT_EQ(table.Moves().size(), 2u);
+  EXPECT_EQ(table.Moves()[0], (ZBadukMove{mkStone, stWhite, 16, 4, 5, 5, 0}));
+  EXPECT_EQ(table.Moves()[1], (ZBadukMove{mkStone, stBlack, 4, 16, 6, 6, 0}));
+  EXPECT_EQ(table.OrderNo(), 6);
+  EXPECT_EQ(GetRecordText(table), "P=W,5;V=1,1,19,19;O5=W,16,4;O6=B,4,16;");
+}
+
+// Each text is read onto a fresh board; the moves it leaves are listed as (column, row).
+struct ReadCase {
+  const char* name;
+  std::string text;
+  std::vector<std::pair<int, int>> moves;
+};
+
+class RecordReadTest : public RecordTextTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(RecordReadTest, PlaysExactlyTheseMoves) {
+  SetRecordText(table, GetParam().text);
+  std::vector<std::pair<int, int>> played;
+  for (const ZBadukMove& m : table.Moves())
+    played.emplace_back(m.X, m.Y);
+  EXPECT_EQ(played, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordReadTest,
+    ::testing::Values(
+        ReadCase{"EmptyRecordEndsTheText", "O1=B,3,3;;O2=W,4,4;", {{3, 3}}},
+        ReadCase{"BlankBetweenSemicolonsEndsTheText", "O1=B,3,3; ;O2=W,4,4;", {{3, 3}}},
+        ReadCase{"LastRecordNeedsNoSemicolon", "O1=B,3,3;O2=W,4,4", {{3, 3}, {4, 4}}},
+        ReadCase{"BlankBeforeCommaSkipsTheMove", "O7=B,4 ,4;O8=W,5,5;", {{5, 5}}},
+        ReadCase{"BlanksAfterCommasAreRead", "O7=B, 4, 4;", {{4, 4}}},
+        ReadCase{"BlanksAroundRecordsAreTrimmed", "  O1=B,3,3 ;\r\n O2=W,4,4;", {{3, 3}, {4, 4}}},
+        ReadCase{"OnlyTheFirstKeyCharacterCounts", "Oxyz=W,3,3;", {{3, 3}}},
+        ReadCase{"LowerCaseKindIsSkipped", "o1=B,3,3;O2=W,4,4;", {{4, 4}}},
+        ReadCase{"EmptyKeyIsSkipped", "=B,3,3;O2=W,4,4;", {{4, 4}}},
+        ReadCase{"UnknownKindIsSkipped", "Q1=B,3,3;O2=W,4,4;", {{4, 4}}},
+        ReadCase{"PointOffTheBoardIsSkipped", "O1=B,20,3;O2=B,3,-1;O3=B,5,5;", {{5, 5}}},
+        ReadCase{"ColumnZeroAloneIsNoPass", "O1=B,0,3;O2=W,4,4;", {{4, 4}}},
+        ReadCase{"MissingCoordinatesAreNoPass", "O1=X;O2=X,a,b;O3=W,4,4;", {{4, 4}}},
+        ReadCase{"ZeroZeroIsAPass", "O1=B,3,3;O2=X,0,0;O3=W,4,4;", {{3, 3}, {0, 0}, {4, 4}}},
+        ReadCase{"OccupiedPointAddsNoEntry", "O1=B,3,3;O2=W,3,3;O3=B,4,4;", {{3, 3}, {4, 4}}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(RecordTextTest, OccupiedPointStillAdvancesNumberAndColour) {
+  SetRecordText(table, "O1=B,3,3;O2=W,3,3;O3=B,4,4;");
+  EXPECT_EQ(table.Moves()[1], (ZBadukMove{mkStone, stBlack, 4, 4, 3, 3, 0}));
+  EXPECT_FALSE(table.ReplaceList().empty());
+}
+
+TEST_F(RecordTextTest, PassesRoundTripAndKeepTheColoursAfterThem) {
+  PlayMoves(table, {{3, 3}});
+  table.PutStone(0, 0, true, 0);
+  PlayMoves(table, {{4, 4}});
+  const std::string text = GetRecordText(table);
+  EXPECT_EQ(text, "P=B,1;V=1,1,19,19;O1=B,3,3;O2=X,0,0;O3=B,4,4;");
+
+  ZBadukTable copy;
+  SetRecordText(copy, text);
+  EXPECT_EQ(copy.Moves(), table.Moves());
+  EXPECT_EQ(copy.StoneAt(4, 4)->StoneType(), stBlack);
+  EXPECT_EQ(GetRecordText(copy), text);
+}
+
+TEST_F(RecordTextTest, RemovalRecordTakesWhateverStandsThere) {
+  SetRecordText(table, "O1=B,3,3;O2=W,4,4;D2=B,3,3;D9= B,4,4;D2=B,12,20;");
+  EXPECT_EQ(table.StoneAt(3, 3)->StoneType(), stNone);
+  EXPECT_EQ(table.StoneAt(4, 4)->StoneType(), stNone);
+  EXPECT_EQ(table.DeadBlack(), 1);
+  EXPECT_EQ(table.DeadWhite(), 1);  // " B" is not exactly "B"
+  ASSERT_EQ(table.Moves().size(), 4u);
+  // Number: the stone that stood there; MoveNo: the move read last, not the key's number.
+  EXPECT_EQ(table.Moves()[2], (ZBadukMove{mkDead, stBlack, 3, 3, 1, 2, 0}));
+  EXPECT_EQ(table.Moves()[3], (ZBadukMove{mkDead, stWhite, 4, 4, 2, 2, 0}));
+}
+
+TEST_F(RecordTextTest, SampleGameRoundTripsWithItsCaptures) {
+  PlayMoves(table, SampleGame());
+  ASSERT_GT(table.DeadBlack() + table.DeadWhite(), 0);
+  const std::string text = GetRecordText(table);
+  EXPECT_NE(text.find(";D"), std::string::npos);
+
+  ZBadukTable copy;
+  SetRecordText(copy, text);
+  EXPECT_EQ(copy.Moves(), table.Moves());
+  EXPECT_EQ(BoardDiagram(copy), BoardDiagram(table));
+  EXPECT_EQ(copy.DeadBlack(), table.DeadBlack());
+  EXPECT_EQ(copy.DeadWhite(), table.DeadWhite());
+  EXPECT_EQ(copy.OrderNo(), table.OrderNum());
+  EXPECT_EQ(GetRecordText(copy), text);
+
+  // Stepping back through the copy undoes the removals as on the original.
+  copy.SetOrderNo(100);
+  table.SetOrderNo(100);
+  EXPECT_EQ(BoardDiagram(copy), BoardDiagram(table));
+}
+
+TEST_F(RecordTextTest, PresetCellsAreWrittenRowByRowAndReadBack) {
+  const std::string ga = text::Utf8ToCp949("가");
+  SetPresetStone(table, 5, 2, stBlack, shCircle, "", true);
+  SetPresetStone(table, 3, 2, stInfo, shCross, "", true);
+  SetPresetStone(table, 1, 7, stNone, shNone, ga, true);  // a text makes a label
+  SetPresetStone(table, 2, 7, stWhite, shNone, "12", true);
+  SetPresetStone(table, 9, 9, stBlack, shNone, "", false);  // not preset: not written
+  const std::string text = GetRecordText(table);
+  EXPECT_EQ(text, "P=B,1;V=1,1,19,19;S1=3,2,4,3,;S2=5,2,1,1,;S3=1,7,3,0," + ga + ";S4=2,7,2,0,12;");
+
+  ZBadukTable copy;
+  SetRecordText(copy, text);
+  EXPECT_EQ(GetRecordText(copy), text);
+  const ZBadukStone& label = *copy.StoneAt(2, 7);
+  EXPECT_EQ(label.StoneType(), stWhite);
+  EXPECT_EQ(label.StoneChar(), "12");
+  EXPECT_TRUE(label.Preset());
+  EXPECT_EQ(copy.StoneAt(3, 2)->StoneShape(), shCross);
+}
+
+TEST_F(RecordTextTest, PresetStoneIgnoresPointsOffTheBoardAndHighBits) {
+  table.SetBoardSize(9);
+  SetRecordText(table, "S1=12,3,1,0,;S2=0,3,1,0,;S3=3,3,257,258,;");
+  const std::string diagram = BoardDiagram(table);
+  EXPECT_EQ(
+      std::count_if(diagram.begin(), diagram.end(), [](char c) { return c != '.' && c != '\n'; }),
+      1);  // the last record's stone only
+  const ZBadukStone& cell = *table.StoneAt(3, 3);
+  EXPECT_EQ(cell.StoneType(), stBlack);
+  EXPECT_EQ(cell.StoneShape(), shTriangle);
+  EXPECT_EQ(table.Cell(12, 3)->StoneType(), stNone);
+}
+
+TEST_F(RecordTextTest, ViewWindowRoundTripsAndIsNormalised) {
+  SetRecordText(table, "V=3,4,12,15;");
+  EXPECT_EQ(table.ViewRect(), (platform::Rect{3, 4, 12, 15}));
+  EXPECT_EQ(GetRecordText(table), "P=B,1;V=3,4,12,15;");
+  SetRecordText(table, "V=12,15,3,4;");
+  EXPECT_EQ(table.ViewRect(), (platform::Rect{3, 4, 12, 15}));
+  SetRecordText(table, "V=;");
+  EXPECT_EQ(table.ViewRect(), (platform::Rect{1, 1, 19, 19}));
+}
+
+TEST_F(RecordTextTest, SecondsAreSummedAndWrittenOnlyWhenBothColoursUsedTime) {
+  SetRecordText(table, "O1=B,3,3,7;O2=W,4,4,5;O3=B,5,5,2;");
+  EXPECT_EQ(table.TimeBlack(), 9);
+  EXPECT_EQ(table.TimeWhite(), 5);
+  EXPECT_EQ(table.Moves()[1].Seconds, 5);
+  EXPECT_EQ(GetRecordText(table), "P=B,1;V=1,1,19,19;O1=B,3,3,7;O2=W,4,4,5;O3=B,5,5,2;");
+
+  SetRecordText(table, "O1=B,3,3,7;O2=W,4,4;");
+  EXPECT_EQ(table.TimeBlack(), 7);
+  EXPECT_EQ(table.TimeWhite(), 0);
+  EXPECT_EQ(GetRecordText(table), "P=B,1;V=1,1,19,19;O1=B,3,3;O2=W,4,4;");
+}
+
+TEST_F(RecordTextTest, SecondsOfAPassCountForThePlayerWhoPassed) {
+  SetRecordText(table, "O1=B,3,3,1;O2=X,0,0,30;O3=B,4,4,2;");
+  EXPECT_EQ(table.TimeWhite(), 30);
+  EXPECT_EQ(GetRecordText(table), "P=B,1;V=1,1,19,19;O1=B,3,3,1;O2=X,0,0,30;O3=B,4,4,2;");
+}
+
+TEST_F(RecordTextTest, SecondsFieldIsTheWholeRestOfTheRecord) {
+  SetRecordText(table, "O1=B,3,3,4,5;O2=W,4,4, 6;");
+  EXPECT_EQ(table.TimeBlack(), 0);
+  EXPECT_EQ(table.TimeWhite(), 6);
+}
+
+TEST_F(RecordTextTest, HugeNumbersStayWithinRange) {
+  SetRecordText(table, "O1=B,3,3,2147483647;O2=W,4,4,1;O3=B,5,5,2147483647;");
+  EXPECT_EQ(table.TimeBlack(), 2147483647);
+  SetRecordText(table, "P=W,2147483647;O1=B,3,3;O2=B,4,4;");
+  EXPECT_EQ(table.StartStoneType(), stWhite);
+  EXPECT_EQ(table.StartOrderNo(), 1);  // refused: numbers are kept in 16 bits
+  EXPECT_EQ(table.OrderNum(), 2);
+}
+
+TEST_F(RecordTextTest, StartRecordLettersAndDefaults) {
+  SetRecordText(table, "P=w,7;");
+  EXPECT_EQ(table.StartStoneType(), stBlack);
+  EXPECT_EQ(table.StartOrderNo(), 7);
+  SetRecordText(table, "P=W;");
+  EXPECT_EQ(table.StartStoneType(), stWhite);
+  EXPECT_EQ(table.StartOrderNo(), 1);
+}
+
+TEST_F(RecordTextTest, ReadingStartsFromAResetBoard) {
+  SetRecordText(table, "P=W,5;V=3,3,9,9;S1=2,2,1,0,;O1=B,3,3,4;O2=W,4,4,4;D2=B,3,3;");
+  SetRecordText(table, "O1=B,10,10;");
+  EXPECT_EQ(GetRecordText(table), "P=B,1;V=1,1,19,19;O1=B,10,10;");
+  EXPECT_EQ(table.DeadBlack() + table.DeadWhite(), 0);
+  EXPECT_EQ(table.TimeBlack() + table.TimeWhite(), 0);
+}
+
+TEST_F(RecordTextTest, EmptyTextChangesNothing) {
+  PlayMoves(table, {{3, 3}});
+  table.SetOrderNo(0);
+  const std::size_t cursors = platform.CursorHistory().size();
+  SetRecordText(table, "");
+  EXPECT_EQ(table.Moves().size(), 1u);
+  EXPECT_EQ(table.OrderNo(), 0);
+  EXPECT_EQ(platform.CursorHistory().size(), cursors);
+}
+
+TEST_F(RecordTextTest, ReadsSilentlyUnderTheBusyCursorAndRestoresSound) {
+  for (const bool sound : {true, false}) {
+    table.SetSoundEnabled(sound);
+    platform.ClearSounds();
+    const std::size_t cursors = platform.CursorHistory().size();
+    SetRecordText(table, "O1=B,3,3;O2=W,4,4;");
+    EXPECT_EQ(SoundCount(), 0);
+    EXPECT_EQ(table.SoundEnabled(), sound);
+    const std::vector<Cursor> set(platform.CursorHistory().begin() + cursors,
+                                  platform.CursorHistory().end());
+    EXPECT_EQ(set, (std::vector<Cursor>{Cursor::HourGlass, Cursor::Default}));
+  }
+}
+
+TEST_F(RecordTextTest, MovesFireTheBoardEvents) {
+  events.Take();
+  SetRecordText(table, "O1=B,3,3;");
+  const std::vector<std::string> log = events.Take();
+  EXPECT_NE(std::find(log.begin(), log.end(), "PutStone(3,3,B)"), log.end());
+  EXPECT_EQ(log.back(), "ChangeOrderNo");
+}
+
+}  // namespace
+}  // namespace dolmira::test
