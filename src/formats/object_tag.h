@@ -10,6 +10,8 @@ struct ObjectTagValues {
   std::string Data;     // record text
   std::string Info;     // info text
   std::string Options;  // option string
+
+  bool operator==(const ObjectTagValues&) const = default;
 };
 
 // Picks the values of the elements param name="DATA" value="...", name="INFO" and
