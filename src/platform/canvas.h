@@ -3,8 +3,9 @@
 // Drawing onto a Bitmap by the pixel rules of Windows GDI, which the board's painting assumes.
 //
 // Pixel (x, y) is the square whose centre has the integer coordinates (x, y); x grows to the
-// right, y downward. Nothing is anti-aliased. Everything is clipped to the bitmap, and a figure
-// with a coordinate beyond +-2^27 (GDI's device range) is not drawn at all.
+// right, y downward. Nothing is anti-aliased. Everything is clipped to the bitmap; a line,
+// rectangle, ellipse, polyline or polygon with a coordinate beyond +-2^27 (GDI's device range)
+// is not drawn at all.
 //
 // Lines. LineTo draws from the pen position up to, but not including, the given point: (0, 0) to
 // (3, 0) sets (0, 0), (1, 0) and (2, 0). The pixels are GDI's Bresenham: the major axis is x when
