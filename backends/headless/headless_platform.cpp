@@ -41,6 +41,13 @@ void HeadlessPlatform::SetScreenCursor(platform::Cursor cursor) {
   cursorHistory_.push_back(cursor);
 }
 
+void HeadlessSurface::PaintNow(platform::Control& control) {
+  if (screen_.Width() != control.Width() || screen_.Height() != control.Height()) {
+    screen_.SetSize(control.Width(), control.Height());
+  }
+  control.Paint();
+}
+
 void HeadlessPlatform::TickAll() {
   // A handler may create or destroy timers; tick a snapshot.
   const std::vector<ManualTimer*> snapshot = timers_;

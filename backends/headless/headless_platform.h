@@ -71,14 +71,20 @@ class HeadlessPlatform : public platform::Platform {
   std::vector<platform::Cursor> cursorHistory_;
 };
 
-// A parent window that counts the repaints requested of it.
+// A parent window without a screen: it counts the repaints requested of it and keeps the
+// control's screen pixels in a bitmap, which a paint writes and a test reads.
 class HeadlessSurface : public platform::Surface {
  public:
   void Invalidate() override { ++invalidations_; }
   int Invalidations() const { return invalidations_; }
+  platform::Bitmap* Screen() override { return &screen_; }
+
+  // Sizes the screen to the control and paints the control onto it, as a paint request does.
+  void PaintNow(platform::Control& control);
 
  private:
   int invalidations_ = 0;
+  platform::Bitmap screen_;
 };
 
 }  // namespace dolmira::headless

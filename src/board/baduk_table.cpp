@@ -146,6 +146,10 @@ void ZBadukTable::DrawCell(ZBadukStone& cell, bool Highlight) {
   FPainter->DrawCell(cell, Highlight);
 }
 
+void ZBadukTable::Paint() {
+  if (FPainter) FPainter->Paint();
+}
+
 void ZBadukTable::NoteFlagged(ZBadukStone& cell) {
   cell.FFlagListed = true;
   FFlagged.push_back(&cell);

@@ -123,6 +123,8 @@ class ZBadukTable : public platform::Control {
   ZTablePainter* Painter() const { return FPainter.get(); }
   // Draws one cell now, when the board is placed, laid out and has a painter.
   void DrawCell(ZBadukStone& cell, bool Highlight);
+  // The platform's paint request, carried out by the painter.
+  void Paint() override;
 
   // ---- Plain properties ----
 

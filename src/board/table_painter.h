@@ -16,6 +16,8 @@ class ZTablePainter {
   virtual void ResizeBackBuffer(int width, int height) = 0;
   // Draws one cell straight onto the screen, with the hover frame when `highlight` is set.
   virtual void DrawCell(const ZBadukStone& cell, bool highlight) = 0;
+  // Paints the whole control into the back buffer and copies that to the screen.
+  virtual void Paint() = 0;
 };
 
 }  // namespace dolmira

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/bitmap.h"
+
 namespace dolmira::platform {
 
 // A control's colour value: red in the lowest byte, then green, then blue; a negative value names
@@ -10,6 +12,8 @@ using ColorValue = std::int32_t;
 
 // The system colour of buttons and dialog faces, the colour a control takes from its window.
 constexpr ColorValue kColorBtnFace = static_cast<ColorValue>(0x8000000F);
+// The system colour of tooltip backgrounds.
+constexpr ColorValue kColorInfoBk = static_cast<ColorValue>(0x80000018);
 
 // The window a control is placed in. It owns the screen side of the control: a request to repaint
 // the whole control goes to it and is carried out later by a paint.
@@ -19,6 +23,9 @@ class Surface {
   virtual void Invalidate() = 0;
   // The window's colour, which its controls follow until their own is written.
   virtual ColorValue Color() const { return kColorBtnFace; }
+  // The pixels of the control on the screen, its top-left corner at (0, 0); nullptr while the
+  // control cannot be drawn on.
+  virtual Bitmap* Screen() { return nullptr; }
 };
 
 // Base of every window control of the core: whether it is placed in a parent window, and its
@@ -41,6 +48,9 @@ class Control {
 
   // Requests a repaint of the whole control; nothing happens without a parent window.
   void Invalidate();
+
+  // The platform's paint request: paints the whole control onto its screen.
+  virtual void Paint() {}
 
   // The control's colour: the parent window's until it is written (ParentColor).
   ColorValue Color() const;

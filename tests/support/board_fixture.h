@@ -24,6 +24,7 @@ class RecordingPainter : public ZTablePainter {
   void DrawCell(const ZBadukStone& cell, bool highlight) override {
     calls_.push_back({cell.PosX(), cell.PosY(), highlight});
   }
+  void Paint() override {}
 
  private:
   std::vector<Call>& calls_;

@@ -1,0 +1,258 @@
+#include "render/stone_painter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/system_colors.h"
+#include "render/builtin_pictures.h"
+#include "render/cell_text.h"
+#include "render/rounding.h"
+#include "text/codec.h"
+
+namespace dolmira::render {
+namespace {
+
+using platform::Brush;
+using platform::BrushStyle;
+using platform::Canvas;
+using platform::Color;
+using platform::Pen;
+using platform::Rgb;
+
+constexpr Color kBlack = Rgb(0, 0, 0);
+constexpr Color kWhite = Rgb(255, 255, 255);
+constexpr Color kRed = Rgb(255, 0, 0);
+constexpr Color kYellow = Rgb(255, 255, 0);
+constexpr Color kSilver = Rgb(192, 192, 192);
+
+constexpr int kRuler = ZBadukTable::kGridSize;
+
+bool IsRulerCell(const ZBadukStone& cell) {
+  return cell.PosX() == kRuler || cell.PosY() == kRuler;
+}
+
+void PaintStoneImage(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+                     const platform::Bitmap& image) {
+  if (WoodBitmap().Empty() || image.Empty()) return;
+  PaintBackground(table, cell, canvas);
+  PaintGrid(table, cell, canvas);
+  canvas.Draw(cell.Rect().Left, cell.Rect().Top, image);
+}
+
+void PaintDrawnStone(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+                     Color stoneColor) {
+  const platform::Rect& r = cell.Rect();
+  canvas.SetBrush({platform::ResolveColor(table.Color())});
+  canvas.FillRect(r);
+  canvas.SetPen({kBlack, 1});
+  canvas.SetBrush({stoneColor});
+  canvas.Ellipse(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+}
+
+void PaintLabel(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
+  const Color textColor = cell.StoneType() == stBlack ? kWhite : kBlack;
+  const std::string text = table.ShowOrderNo() && cell.StoneOrderNo() > 0
+                               ? std::to_string(cell.StoneOrderNo())
+                               : cell.StoneChar();
+  if (text.empty()) return;
+  DrawCellText(canvas, cell.Rect(), IsRulerCell(cell), text, ScaleRounded(table.CellSize(), 8, 10),
+               textColor);
+}
+
+void PaintShape(const ZBadukStone& cell, Canvas& canvas) {
+  const platform::Rect& r = cell.Rect();
+  const int x1 = r.Left - 1, y1 = r.Top - 1, x2 = r.Right, y2 = r.Bottom;
+  const int w = x2 - x1;
+  const int half = w / 2, third = w / 3, q = w / 4, seventh = w / 7;
+  canvas.SetPen({cell.StoneType() == stBlack ? kWhite : kBlack, 1});
+  canvas.SetBrush({kBlack, BrushStyle::Clear});
+  const auto line = [&](int ax, int ay, int bx, int by) {
+    canvas.MoveTo(ax, ay);
+    canvas.LineTo(bx, by);
+  };
+  switch (cell.StoneShape()) {
+    case shNone:
+      break;
+    case shCircle:
+      canvas.Ellipse(x1 + q, y1 + q, x2 - q, y2 - q);
+      break;
+    case shTriangle: {
+      const platform::Point corners[] = {
+          {x1 + half, y1 + 3}, {x1 + seventh, y2 - third}, {x2 - seventh, y2 - third}};
+      canvas.Polyline(corners, true);
+      break;
+    }
+    case shCross:
+      line(x1 + q, y1 + q, x2 - q, y2 - q);
+      line(x1 + q, y2 - q, x2 - q, y1 + q);
+      break;
+    case shPlus:
+      line(x1 + half, y1 + q, x1 + half, y2 - q);
+      line(x1 + q, y1 + half, x2 - q, y1 + half);
+      break;
+    case shRect:
+      canvas.Rectangle(x1 + q, y1 + q, x2 - q, y2 - q);
+      break;
+  }
+}
+
+void PaintDot(const ZBadukStone& cell, Canvas& canvas, Color color) {
+  const platform::Rect& r = cell.Rect();
+  const int cx = (r.Left + r.Right) / 2 + 1, cy = (r.Top + r.Bottom) / 2 + 1;
+  const int radius = (r.Right - r.Left) / 4 + 1;
+  canvas.SetPen({color, 1});  // the outline in the fill colour: a dot without a frame
+  canvas.SetBrush({color});
+  canvas.Ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
+}
+
+void PaintMarks(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
+  const platform::Rect& r = cell.Rect();
+  if (table.ShowMarkingNo() && cell.StoneMark()) {
+    canvas.SetPen({kRed, 1});
+    canvas.SetBrush({kRed});
+    const platform::Point flag[] = {{r.Left, r.Top}, {r.Left + 9, r.Top}, {r.Left, r.Top + 9}};
+    canvas.Polygon(flag);
+  }
+  switch (cell.Flag()) {
+    case flTemp: {
+      static const std::string square = text::Utf8ToCp949("■");
+      DrawCellText(canvas, r, IsRulerCell(cell), square, ScaleRounded(table.CellSize(), 5, 10),
+                   kYellow);
+      break;
+    }
+    case flBlackStone:
+    case flWhiteStone: {
+      const int d = (r.Right - r.Left) / 4 + 1;
+      canvas.SetPen({kRed, 2});
+      canvas.MoveTo(r.Left + d, r.Top + d);
+      canvas.LineTo(r.Right - d, r.Bottom - d);
+      canvas.MoveTo(r.Right - d, r.Top + d);
+      canvas.LineTo(r.Left + d, r.Bottom - d);
+      break;
+    }
+    case flBlackArea:
+      PaintDot(cell, canvas, kBlack);
+      break;
+    case flWhiteArea:
+      PaintDot(cell, canvas, kWhite);
+      break;
+    case flEmptyArea:
+      PaintDot(cell, canvas, kSilver);
+      break;
+    case flEmptyUser:
+      PaintDot(cell, canvas, kRed);
+      break;
+    default:
+      break;
+  }
+}
+
+void PaintHighlight(const ZBadukStone& cell, Canvas& canvas) {
+  canvas.SetPen({kRed, 1});
+  canvas.SetBrush({kBlack, BrushStyle::Clear});
+  canvas.Rectangle(cell.Rect());
+}
+
+}  // namespace
+
+bool IsStarPoint(int boardSize, int x, int y) {
+  switch (boardSize) {
+    case 9:
+      return x == 5 && y == 5;
+    case 13:
+      return ((x == 4 || x == 10) && (y == 4 || y == 10)) || (x == 7 && y == 7);
+    case 15:
+      return x == 8 && y == 8;
+    case 19:
+      return (x == 4 || x == 10 || x == 16) && (y == 4 || y == 10 || y == 16);
+    default:
+      return false;
+  }
+}
+
+void PaintBackground(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
+  const platform::Rect& r = cell.Rect();
+  const platform::Bitmap& wood = WoodBitmap();
+  const int size = table.CellSize();
+  if (!table.ShowImageTable() || wood.Empty()) {
+    canvas.SetBrush({platform::ResolveColor(table.Color())});
+    canvas.FillRect(r);
+    return;
+  }
+  if (size < wood.Width() && size < wood.Height()) {
+    const int left = r.Left % (wood.Width() - size);
+    const int top = r.Top % (wood.Height() - size);
+    canvas.CopyRect({r.Left, r.Top}, wood, {left, top, left + size, top + size});
+    return;
+  }
+  // A cell as large as the wood or larger: the wood tiled from the cell's corner.
+  for (int y = r.Top; y < r.Bottom; y += wood.Height()) {
+    for (int x = r.Left; x < r.Right; x += wood.Width()) {
+      canvas.CopyRect(
+          {x, y}, wood,
+          {0, 0, std::min(wood.Width(), r.Right - x), std::min(wood.Height(), r.Bottom - y)});
+    }
+  }
+}
+
+void PaintGrid(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
+  const int x = cell.PosX(), y = cell.PosY(), size = table.BoardSize();
+  if (x > size || y > size) return;
+  const platform::Rect& r = cell.Rect();
+  const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+  canvas.SetBrush({kBlack});
+  canvas.SetPen({kBlack, y == 1 || y == size ? 2 : 1});
+  canvas.MoveTo((x == 1 ? cx : r.Left) - 1, cy);
+  canvas.LineTo(x == size ? cx : r.Right, cy);
+  canvas.SetPen({kBlack, x == 1 || x == size ? 2 : 1});
+  canvas.MoveTo(cx, (y == 1 ? cy : r.Top) - 1);
+  canvas.LineTo(cx, y == size ? cy : r.Bottom);
+  if (IsStarPoint(size, x, y)) {
+    canvas.SetPen({kBlack, 1});
+    canvas.Ellipse(cx - 3, cy - 3, cx + 4, cy + 4);
+  }
+}
+
+void PaintTo(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas, bool highlight,
+             const StoneImages& images) {
+  // Without a cell size every cell is empty: nothing of it may show, not even the 9-pixel flag.
+  if (!table.ShowStone() || table.CellSize() <= 0) return;
+  const int size = table.BoardSize();
+  const auto beyondBoard = [size](int i) { return i > size && i < kRuler; };
+  if (beyondBoard(cell.PosX()) || beyondBoard(cell.PosY())) return;
+  switch (cell.StoneType()) {
+    case stNone:
+      PaintBackground(table, cell, canvas);
+      if (!IsRulerCell(cell)) PaintGrid(table, cell, canvas);
+      PaintMarks(table, cell, canvas);
+      break;
+    case stBlack:
+    case stWhite: {
+      const bool black = cell.StoneType() == stBlack;
+      if (table.ShowImageStone()) {
+        PaintStoneImage(table, cell, canvas, black ? images.black : images.white);
+      } else {
+        PaintDrawnStone(table, cell, canvas, black ? kBlack : kWhite);
+      }
+      PaintLabel(table, cell, canvas);
+      PaintShape(cell, canvas);
+      PaintMarks(table, cell, canvas);
+      break;
+    }
+    case stChar:
+      PaintBackground(table, cell, canvas);
+      DrawCellText(canvas, cell.Rect(), IsRulerCell(cell), cell.StoneChar(),
+                   ScaleRounded(table.CellSize(), 9, 10), kBlack);
+      break;
+    case stInfo:
+      PaintBackground(table, cell, canvas);
+      PaintShape(cell, canvas);
+      break;
+    case stHousing:
+    case stPass:
+      break;
+  }
+  if (highlight) PaintHighlight(cell, canvas);
+}
+
+}  // namespace dolmira::render

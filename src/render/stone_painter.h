@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/baduk_stone.h"
+#include "board/baduk_table.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace dolmira::render {
+
+// The board's stone images, scaled to its cell size.
+struct StoneImages {
+  const platform::Bitmap& black;
+  const platform::Bitmap& white;
+};
+
+// Paints one cell of `table` on `canvas`: its surface, grid, stone, label, shape and marks as
+// its content asks, and the red hover frame when `highlight` is set. Nothing while the board's
+// ShowStone is off or its cell size is 0, and nothing for a cell beyond a smaller board.
+void PaintTo(const ZBadukTable& table, const ZBadukStone& cell, platform::Canvas& canvas,
+             bool highlight, const StoneImages& images);
+
+// The board surface of the cell: a block of the wood, or the board's colour.
+void PaintBackground(const ZBadukTable& table, const ZBadukStone& cell, platform::Canvas& canvas);
+
+// The grid lines through a board point and its star point.
+void PaintGrid(const ZBadukTable& table, const ZBadukStone& cell, platform::Canvas& canvas);
+
+// Whether (x, y) is a star point of a board of `boardSize` lines.
+bool IsStarPoint(int boardSize, int x, int y);
+
+}  // namespace dolmira::render
