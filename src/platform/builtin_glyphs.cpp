@@ -11,6 +11,7 @@ namespace {
 constexpr int kGlyphWidth = 5;
 constexpr int kAdvance = 6;
 constexpr int kRows = 9;
+constexpr int kLeadingRows = 2;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 24;
 
 // One glyph: a row of 5 bits per grid row, the leftmost column in bit 4.
@@ -132,6 +133,28 @@ std::int64_t RoundedQuotient(std::int64_t p, std::int64_t q) {
   return (2 * p + q) / (2 * q);
 }
 
+// How much of a grid unit one pixel covers, in units x pixels of the axis.
+struct Span {
+  std::int64_t unit = 0;
+  std::int64_t overlap = 0;
+};
+
+// For each of `pixels` pixels along an axis of `units` grid units, the units it overlaps. In a
+// scale of units x pixels, unit u spans [u x pixels, (u + 1) x pixels) and pixel p spans
+// [p x units, (p + 1) x units).
+std::vector<std::vector<Span>> Overlaps(std::int64_t units, std::int64_t pixels) {
+  std::vector<std::vector<Span>> spans(static_cast<std::size_t>(pixels));
+  for (std::int64_t p = 0; p < pixels; ++p) {
+    const std::int64_t from = p * units;
+    const std::int64_t to = from + units;
+    for (std::int64_t u = from / pixels; u * pixels < to; ++u) {
+      const std::int64_t overlap = std::min((u + 1) * pixels, to) - std::max(u * pixels, from);
+      if (overlap > 0) spans[static_cast<std::size_t>(p)].push_back({u, overlap});
+    }
+  }
+  return spans;
+}
+
 }  // namespace
 
 TextMask BuiltinGlyphRasterizer::Rasterize(const FontSpec& font, std::string_view text) {
@@ -147,18 +170,29 @@ TextMask BuiltinGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vie
   const std::int64_t height = font.height;
   if (width * height > kMaxPixels) return mask;
 
+  const auto inked = [&](std::int64_t unit, std::int64_t row) {
+    const Glyph& glyph = *glyphs[static_cast<std::size_t>(unit / kAdvance)];
+    const int column = static_cast<int>(unit % kAdvance);
+    return column < kGlyphWidth && (glyph[row] >> (kGlyphWidth - 1 - column) & 1) != 0;
+  };
+  const auto columns = Overlaps(units, width);
+  const auto rows = Overlaps(kRows, height);
+  const std::int64_t pixelArea = units * kRows;
   mask.width = mask.boxWidth = static_cast<int>(width);
-  mask.height = mask.boxHeight = static_cast<int>(height);
+  mask.height = static_cast<int>(height);
+  mask.top = static_cast<int>(RoundedQuotient(kLeadingRows * height, kRows));
+  mask.boxHeight = mask.height + mask.top;
   mask.coverage.assign(static_cast<std::size_t>(width * height), 0);
   for (std::int64_t y = 0; y < height; ++y) {
-    const std::int64_t row = (2 * y + 1) * kRows / (2 * height);
     for (std::int64_t x = 0; x < width; ++x) {
-      const std::int64_t unit = (2 * x + 1) * units / (2 * width);
-      const Glyph& glyph = *glyphs[static_cast<std::size_t>(unit / kAdvance)];
-      const int column = static_cast<int>(unit % kAdvance);
-      if (column < kGlyphWidth && (glyph[row] >> (kGlyphWidth - 1 - column) & 1) != 0) {
-        mask.coverage[static_cast<std::size_t>(y * width + x)] = 255;
+      std::int64_t covered = 0;
+      for (const Span& row : rows[static_cast<std::size_t>(y)]) {
+        for (const Span& column : columns[static_cast<std::size_t>(x)]) {
+          if (inked(column.unit, row.unit)) covered += row.overlap * column.overlap;
+        }
       }
+      mask.coverage[static_cast<std::size_t>(y * width + x)] =
+          static_cast<std::uint8_t>(RoundedQuotient(covered * 255, pixelArea));
     }
   }
   return mask;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -170,11 +172,14 @@ TEST_F(CellTextTest, ClipsToTheCell) {
               ...)"));
 }
 
+// At 9 pixels a grid unit is one pixel: "A" is drawn crisply, its box 5 wide and 2 + 9 high.
 TEST_F(CellTextTest, BuiltinGlyphsCentredInACell) {
-  Bitmap bitmap(11, 11);
+  Bitmap bitmap(11, 13);
   Canvas canvas(bitmap);
-  DrawCellText(canvas, Rect{0, 0, 11, 11}, false, "A", 9, kWhite);
+  DrawCellText(canvas, Rect{0, 0, 11, 13}, false, "A", 9, kWhite);
   EXPECT_EQ(AsciiBitmap(bitmap, kBlack), Picture(R"(
+              ...........
+              ...........
               ...........
               ....###....
               ...#...#...
@@ -207,15 +212,18 @@ InkBounds Ink(const TextMask& mask) {
   return b;
 }
 
-TEST(BuiltinGlyphs, BoxHeightIsTheCharacterHeightAndDigitsStandOnTheBaseline) {
+// The box is the character height plus 2/9 of it as leading; digits fill the 7 rows of the
+// grid above the baseline, so they sit in the middle of the box.
+TEST(BuiltinGlyphs, DigitsSitInTheMiddleOfTheBox) {
   platform::BuiltinGlyphRasterizer glyphs;
   for (const int height : {7, 9, 12, 15, 20, 27, 40}) {
     const TextMask mask = glyphs.Rasterize(FontSpec{"Arial", height, 0}, "0");
-    EXPECT_EQ(mask.boxHeight, height);
+    EXPECT_NEAR(mask.boxHeight, height * 11.0 / 9.0, 0.5) << height;
     const InkBounds ink = Ink(mask);
-    EXPECT_EQ(ink.top, 0) << height;
-    // Digits fill 7 of the 9 rows of the grid.
-    EXPECT_NEAR(ink.bottom + 1, height * 7.0 / 9.0, 1.0) << height;
+    const int top = mask.top + ink.top;
+    const int bottom = mask.top + ink.bottom + 1;
+    EXPECT_NEAR(bottom - top, height * 7.0 / 9.0, 1.0) << height;
+    EXPECT_LE(std::abs((top + bottom) - mask.boxHeight), 1) << height;
   }
 }
 
@@ -229,6 +237,18 @@ TEST(BuiltinGlyphs, AverageWidthScalesTheLine) {
       const int width = glyphs.Rasterize(FontSpec{"Arial", height, average}, "123").boxWidth;
       EXPECT_NEAR(width, natural * average / (height / 2.0), 1.0) << height << " " << average;
     }
+  }
+}
+
+// "+" narrowed to 2 pixels: its vertical bar (the middle one of 5 grid columns) falls between
+// the pixels and must still show in the rows where it stands alone.
+TEST(BuiltinGlyphs, NarrowedGlyphsKeepEveryStroke) {
+  platform::BuiltinGlyphRasterizer glyphs;
+  const TextMask plus = glyphs.Rasterize(FontSpec{"Arial", 9, 2}, "+");
+  ASSERT_EQ(plus.width, 2);
+  for (int row = 0; row < 9; ++row) {
+    const bool bar = row >= 1 && row <= 5;
+    EXPECT_EQ(plus.At(0, row) + plus.At(1, row) > 0, bar) << row;
   }
 }
 
@@ -247,6 +267,7 @@ TEST(BuiltinGlyphs, CodePage949CharactersAreOneGlyphEach) {
   EXPECT_EQ(glyphs.Rasterize(font, "A\xB0").boxWidth, twoGlyphs);
 
   // "■" is a filled square: its middle pixel is covered, unlike the middle of a hollow box.
+  // (Row 7 of the mask lies in the middle of the grid's row 3.)
   const TextMask square = glyphs.Rasterize(font, text::Utf8ToCp949("■"));
   EXPECT_EQ(square.At(square.width / 2, 7), 255);
   EXPECT_EQ(box.At(box.width / 2, 7), 0);
