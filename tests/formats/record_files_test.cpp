@@ -1,0 +1,193 @@
+#include "formats/record_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/conversion_error.h"
+#include "platform/file_stream.h"
+#include "support/board_fixture.h"
+#include "text/codec.h"
+
+namespace dolmira::test {
+namespace {
+
+using platform::Cursor;
+using platform::MessageKind;
+using Message = headless::HeadlessPlatform::Message;
+
+// A file in the temporary directory, removed again at the end of the test.
+class TempFile {
+ public:
+  TempFile(const std::string& name, const std::string& bytes) : path_(PathOf(name)) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~TempFile() { std::filesystem::remove(path_); }
+  std::string Path() const { return path_.string(); }
+
+  static std::filesystem::path PathOf(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("dolmira_rf_" + name);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(FileExtensionTest, TheLastDotOfTheLastPathPart) {
+  struct Case {
+    std::string name;
+    std::string extension;
+  };
+  const std::vector<Case> cases = {
+      {"game.sgf", ".sgf"},
+      {"/home/kim/Game.Record.BDL", ".BDL"},
+      {"archive.tar.gz", ".gz"},
+      {"/data/games.v2/record", ""},
+      {"C:\\games.old\\record", ""},
+      {"C:\\games\\kisung.b05", ".b05"},
+      {"noextension", ""},
+      {"trailing.", "."},
+      {".bdl", ".bdl"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileExtension(c.name), c.extension) << c.name;
+  }
+  EXPECT_TRUE(SameExtension(".bDl", ".BDL"));
+  EXPECT_FALSE(SameExtension(".BD", ".BDL"));
+  EXPECT_FALSE(SameExtension(".b_l", ".BDL"));
+  EXPECT_FALSE(SameExtension("\xC7\xD1", "\xE7\xF1"));  // only A to Z ignore case
+}
+
+class RecordFilesTest : public BoardTest {
+ protected:
+  static constexpr const char* kNotARecord = "these bytes are no record of any kind\r\n";
+
+  std::string Load(const std::string& name, const std::string& bytes) {
+    const TempFile file(name, bytes);
+    return LoadRecordFile(table, file.Path());
+  }
+
+  // The closing step has run: stones shown, sound on, cursor back to the default.
+  void ExpectClosed() {
+    EXPECT_TRUE(table.ShowStone());
+    EXPECT_TRUE(table.SoundEnabled());
+    EXPECT_EQ(platform.ScreenCursor(), Cursor::Default);
+    ASSERT_FALSE(platform.CursorHistory().empty());
+    EXPECT_EQ(platform.CursorHistory().front(), Cursor::HourGlass);
+    EXPECT_EQ(platform.CursorHistory().back(), Cursor::Default);
+  }
+};
+
+TEST_F(RecordFilesTest, TheExtensionChoosesTheReader) {
+  const std::string sgf = "(;PB[A];B[aa])";
+  const std::string bdx = "[MAIN]\r\nEVENTNUM=1\r\nO1=1,0,0\r\n";
+  const std::string bdw = "O1=B,1,1;";
+  const std::string eps =
+      "%%!PS-Adobe-2.0\r\n%%Creator: TAMBER Convert\r\n%%EndProlog\r\n1 0 17 17 7.00 fo x\r\n";
+  const Message notRecord{MessageKind::Error, text::Utf8ToCp949("기보 화일이 아닙니다.")};
+  const Message unknown{MessageKind::Warning,
+                        text::Utf8ToCp949("아직 지원되지 않는 파일 형식입니다")};
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::optional<Message> message;  // the one message box expected
+    std::string info;
+    bool stone;  // whether (1,1) holds a stone afterwards
+  };
+  const std::vector<Case> cases = {
+      {"game.bdl", kNotARecord, notRecord, "", false},
+      {"game.BdT", kNotARecord, notRecord, "", false},
+      {"part.b05", kNotARecord, notRecord, "", false},
+      {"part.b99", kNotARecord, notRecord, "", false},
+      {"odd.x12", kNotARecord, notRecord, "", false},  // any positive number after one letter
+      {"odd.b1", kNotARecord, notRecord, "", false},
+      {"odd.s 7", kNotARecord, notRecord, "", false},  // the number conversion skips a space
+      {"part.b00", kNotARecord, unknown, "", false},
+      {"part.b-1", kNotARecord, unknown, "", false},
+      {"notes.txt", kNotARecord, unknown, "", false},
+      {"noextension", kNotARecord, unknown, "", false},
+      {"game.sgf", sgf, std::nullopt, ";;;A ;; ;;;;;;", true},
+      {"game.MgT", sgf, std::nullopt, ";;;A ;; ;;;;;;", true},
+      {"game.SGF", "", std::nullopt, ";;; ;; ;;;;;;", false},
+      {"game.bdx", bdx, std::nullopt, "", true},
+      {"game.BDW", bdw, std::nullopt, "", true},
+      {"game.Eps", eps, std::nullopt, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto messagesBefore = static_cast<std::ptrdiff_t>(platform.Messages().size());
+    const auto cursorsBefore = static_cast<std::ptrdiff_t>(platform.CursorHistory().size());
+    EXPECT_EQ(Load(c.name, c.bytes), c.info);
+    const std::vector<Message> shown(platform.Messages().begin() + messagesBefore,
+                                     platform.Messages().end());
+    EXPECT_EQ(shown, c.message ? std::vector<Message>{*c.message} : std::vector<Message>{});
+    EXPECT_EQ(table.Cell(1, 1)->StoneType() != stNone, c.stone);
+    ASSERT_GT(platform.CursorHistory().size(), static_cast<std::size_t>(cursorsBefore));
+    EXPECT_EQ(platform.CursorHistory()[static_cast<std::size_t>(cursorsBefore)], Cursor::HourGlass);
+    ExpectClosed();
+  }
+}
+
+TEST_F(RecordFilesTest, AnUnknownKindLeavesAnEmptyBoard) {
+  table.SetStartStoneType(stWhite);
+  PlayMoves(table, {{3, 3}, {4, 4}});
+  table.Cell(5, 5)->SetStoneType(stBlack);
+  table.SetSoundEnabled(false);
+  EXPECT_EQ(Load("notes.txt", kNotARecord), "");
+  EXPECT_EQ(table.OrderNum(), 0);
+  EXPECT_TRUE(table.Moves().empty());
+  EXPECT_EQ(table.Cell(3, 3)->StoneType(), stNone);
+  EXPECT_EQ(table.Cell(5, 5)->StoneType(), stNone);
+  EXPECT_EQ(table.StartStoneType(), stBlack);
+  EXPECT_EQ(platform.CursorHistory(), (std::vector<Cursor>{Cursor::HourGlass, Cursor::Default}));
+  ExpectClosed();
+}
+
+TEST_F(RecordFilesTest, WhileLoadingTheBoardHidesItsStonesAndIsSilent) {
+  struct Seen {
+    bool showStone;
+    bool sound;
+    Cursor cursor;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen;
+  table.SetOnPutStone([&](ZBadukTable& t, int, int, stType) {
+    seen.push_back({t.ShowStone(), t.SoundEnabled(), platform.ScreenCursor()});
+  });
+  EXPECT_EQ(Load("game.sgf", "(;;B[aa];W[bb])"), ";;; ;; ;;;;;;");
+  EXPECT_EQ(seen, (std::vector<Seen>(2, Seen{false, false, Cursor::HourGlass})));
+  EXPECT_TRUE(platform.SoundsPlayed().empty());
+  ExpectClosed();
+}
+
+TEST_F(RecordFilesTest, AReadersErrorReachesTheCallerAfterTheClosingStep) {
+  for (const char* name : {"missing.sgf", "missing.MGT", "missing.eps", "missing.bdw"}) {
+    SCOPED_TRACE(name);
+    table.SetSoundEnabled(false);
+    EXPECT_THROW(LoadRecordFile(table, TempFile::PathOf(name).string()), platform::FileOpenError);
+    ExpectClosed();
+  }
+  PlayMoves(table, {{3, 3}});
+  table.SetSoundEnabled(false);
+  EXPECT_THROW(Load("broken.bdx", "[MAIN]\r\nEVENTNUM=2\r\nO1=1,0,0\r\nO2=1,x,0\r\n"),
+               ConversionError);
+  ExpectClosed();
+  EXPECT_EQ(table.OrderNum(), 1);  // the moves before the error stay
+  EXPECT_EQ(table.Cell(1, 1)->StoneType(), stBlack);
+  EXPECT_EQ(table.Cell(3, 3)->StoneType(), stNone);
+  EXPECT_TRUE(platform.Messages().empty());
+}
+
+TEST_F(RecordFilesTest, AMissingBdlFileLoadsNothingAndSaysNothing) {
+  EXPECT_EQ(LoadRecordFile(table, TempFile::PathOf("missing.b12").string()), "");
+  EXPECT_TRUE(platform.Messages().empty());
+  ExpectClosed();
+}
+
+}  // namespace
+}  // namespace dolmira::test
