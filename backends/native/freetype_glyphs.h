@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/glyph_rasterizer.h"
+
+namespace dolmira::native {
+
+// FreeType or fontconfig could not start.
+class FontError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The font file a face name leads to.
+struct ResolvedFace {
+  std::string file;
+  int index = 0;
+  // The family name the font gives itself first (UTF-8); empty when nothing was found.
+  std::string family;
+};
+
+// Glyphs drawn by FreeType from the fonts fontconfig finds.
+//
+// A face name (code page 949) is matched by family through fontconfig's substitution rules, with
+// Korean as the language, regular weight and upright slant: "Arial" finds its metric-compatible
+// face, "굴림" and unknown names a Korean sans face. Characters the face lacks come from the
+// face fontconfig matches for the same name when Hangul is required.
+//
+// Sizes follow the platform's font of a given character height: for a scalable face the
+// character height (cell height without internal leading) is the em, so the em is `height`
+// pixels; the cell height is the face's Windows ascent plus descent (or its horizontal header's
+// when it has no OS/2 table) at that em, each rounded. A requested average width stretches the
+// glyphs horizontally by averageWidth / natural average width, the natural one being the
+// frequency-weighted width of the face's lowercase letters and space at that em (the OS/2
+// xAvgCharWidth where the table's version defines it so). Glyphs are hinted and drawn with grey
+// levels: narrowed move numbers stay legible that way where two-level glyphs merge their strokes,
+// and the browser draws its text smoothed too. They advance by whole pixels, without kerning, as
+// the platform's plain text output does.
+class FreeTypeGlyphRasterizer : public platform::GlyphRasterizer {
+ public:
+  // Starts FreeType and loads fontconfig's configuration; throws FontError when either fails.
+  FreeTypeGlyphRasterizer();
+  ~FreeTypeGlyphRasterizer() override;
+  FreeTypeGlyphRasterizer(const FreeTypeGlyphRasterizer&) = delete;
+  FreeTypeGlyphRasterizer& operator=(const FreeTypeGlyphRasterizer&) = delete;
+
+  // An empty mask when the height is not positive, the text is empty, no font is found, the
+  // height is over 4096 pixels or the mask would exceed 2^24 pixels.
+  platform::TextMask Rasterize(const platform::FontSpec& font, std::string_view text) override;
+
+  // The face `face` (code page 949) resolves to.
+  ResolvedFace Resolve(const std::string& face);
+  // The face the characters come from that the face of `face` lacks.
+  ResolvedFace ResolveFallback(const std::string& face);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dolmira::native
