@@ -48,6 +48,24 @@ void HeadlessSurface::PaintNow(platform::Control& control) {
   control.Paint();
 }
 
+void HeadlessPlatform::ChooseFileToOpen(const std::string& filter,
+                                        std::function<void(std::optional<std::string>)> done) {
+  fileDialogFilter_ = filter;
+  fileDialogDone_ = std::move(done);
+}
+
+void HeadlessPlatform::PickFile(const std::string& fileName) {
+  auto done = std::move(fileDialogDone_);
+  fileDialogDone_ = nullptr;
+  if (done) done(fileName);
+}
+
+void HeadlessPlatform::CancelFileDialog() {
+  auto done = std::move(fileDialogDone_);
+  fileDialogDone_ = nullptr;
+  if (done) done(std::nullopt);
+}
+
 void HeadlessPlatform::TickAll() {
   // A handler may create or destroy timers; tick a snapshot.
   const std::vector<ManualTimer*> snapshot = timers_;

@@ -44,6 +44,20 @@ class HeadlessPlatform : public platform::Platform {
   void ShowMessage(platform::MessageKind kind, const std::string& text) override;
   void SetScreenCursor(platform::Cursor cursor) override;
   platform::Cursor ScreenCursor() const override { return cursor_; }
+  void ChooseFileToOpen(const std::string& filter,
+                        std::function<void(std::optional<std::string>)> done) override;
+  std::string ClipboardText() override { return clipboard_; }
+
+  // The user's side of the file-open dialog: whether one is open, its filter, and the answer.
+  bool FileDialogOpen() const { return static_cast<bool>(fileDialogDone_); }
+  const std::string& FileDialogFilter() const { return fileDialogFilter_; }
+  // Picks `fileName` in the open dialog (nothing when none is open).
+  void PickFile(const std::string& fileName);
+  // Cancels the open dialog.
+  void CancelFileDialog();
+
+  // What the clipboard holds (code page 949).
+  void SetClipboardText(const std::string& text) { clipboard_ = text; }
 
   // Ticks every enabled timer once, in creation order.
   void TickAll();
@@ -69,6 +83,9 @@ class HeadlessPlatform : public platform::Platform {
   std::vector<Message> messages_;
   platform::Cursor cursor_ = platform::Cursor::Default;
   std::vector<platform::Cursor> cursorHistory_;
+  std::string fileDialogFilter_;
+  std::function<void(std::optional<std::string>)> fileDialogDone_;
+  std::string clipboard_;
 };
 
 // A parent window without a screen: it counts the repaints requested of it and keeps the

@@ -23,6 +23,11 @@ class SilentPlatform : public Platform {
   void ShowMessage(MessageKind, const std::string&) override {}
   void SetScreenCursor(Cursor cursor) override { cursor_ = cursor; }
   Cursor ScreenCursor() const override { return cursor_; }
+  void ChooseFileToOpen(const std::string&,
+                        std::function<void(std::optional<std::string>)> done) override {
+    done(std::nullopt);
+  }
+  std::string ClipboardText() override { return ""; }
 
  private:
   Cursor cursor_ = Cursor::Default;

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/cursor.h"
 #include "platform/timer.h"
 
 namespace dolmira::platform {
 
 // The kinds of message box.
 enum class MessageKind { Information, Warning, Error };
-
-// The application-wide mouse cursor.
-enum class Cursor { Default, HourGlass, HandPoint };
 
 // The services of the machine the core runs on. A program (test, tool, web module) installs one
 // backend before it creates any board; the core reaches it only through this interface.
@@ -34,6 +34,15 @@ class Platform {
   // The application-wide cursor (the busy hourglass while a file loads).
   virtual void SetScreenCursor(Cursor cursor) = 0;
   virtual Cursor ScreenCursor() const = 0;
+
+  // Runs the file-open dialog with a filter of description and pattern pairs joined by "|";
+  // `done` receives the chosen file's name, or nothing when the user cancels. The call may
+  // return before the dialog closes.
+  virtual void ChooseFileToOpen(const std::string& filter,
+                                std::function<void(std::optional<std::string>)> done) = 0;
+
+  // The clipboard's text (code page 949, lines joined by CR LF); empty when it holds none.
+  virtual std::string ClipboardText() = 0;
 };
 
 // The installed backend. Without one, a silent backend whose timers never tick is used.
