@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,52 @@ class ZBadukTable : public platform::Control {
   void SetAlignHorizontal(ZAlignH v);
   ZAlignV AlignVertical() const { return FAlignVertical; }
   void SetAlignVertical(ZAlignV v);
+
+  // ---- Mouse input (board_input.cpp, rubber_band.cpp) ----
+
+  // Whether the window machinery starts a rubber-band drag when the mouse is pressed.
+  enum ZDragMode : std::uint8_t { dmManual, dmAutomatic };
+  // Where a drag stands: entering the board, moving over it, leaving it.
+  enum ZDragState : std::uint8_t { dsDragEnter, dsDragMove, dsDragLeave };
+  // Runs the stone edit dialog on `cell`; `done` is run once the dialog has closed.
+  using ZStoneEditor = std::function<void(ZBadukStone& cell, std::function<void()> done)>;
+
+  // Stores M, clears the flags, shows the mode's cursor, clears the captured counters unless M
+  // is modeHousing, and repaints.
+  void SetInputMode(ZInputmode M);
+  // The mouse messages at pixel (X, Y); Keys is a set of kKeyLeft, kKeyRight, kKeyShift and
+  // kKeyControl. Each does what the input mode gives it.
+  void LeftButtonDown(int X, int Y, int Keys);
+  void LeftButtonUp(int X, int Y, int Keys);
+  void RightButtonDown(int X, int Y, int Keys);
+  void MouseMove(int X, int Y, int Keys);
+  // The cell under pixel (X, Y) as grid indices (the ruler is 20); false outside the view
+  // window or without a cell size.
+  bool PointToCell(int X, int Y, int& CX, int& CY) const;
+  // One click at pixel (X, Y) by the rules of the input mode; Typ is the button's colour.
+  void BoardClick(int X, int Y, int Keys, stType Typ);
+  // Moves the hover frame to the cell (CX, CY); nothing when it is there already.
+  void SetHoverCell(int CX, int CY);
+  int HoverX() const { return FHoverX; }
+  int HoverY() const { return FHoverY; }
+  // Whether the owner assigned a popup menu; with one, a right click in view mode does not step.
+  bool HasPopupMenu() const { return FHasPopupMenu; }
+  void SetHasPopupMenu(bool v) { FHasPopupMenu = v; }
+  // The stone edit dialog of edit mode; without one an edit of a preset cell ends at once.
+  void SetStoneEditor(ZStoneEditor editor) { FStoneEditor = std::move(editor); }
+
+  // The rubber band that selects the view window, run by the window machinery while DragMode
+  // is automatic.
+  ZDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(ZDragMode v) { FDragMode = v; }
+  // Starts a band: an empty box.
+  void StartDrag();
+  // The mouse at pixel (X, Y) during the drag: redraws the band; always accepts the drop.
+  bool DragOver(int X, int Y, ZDragState State);
+  // Erases the band, ends the drag and makes the band's box the view window.
+  void EndDrag();
+  // The band's pixel box (Right and Bottom follow the mouse).
+  const platform::Rect& DragRect() const { return FDragRect; }
 
   // ---- Clock (baduk_table.cpp) ----
 
@@ -257,6 +304,21 @@ class ZBadukTable : public platform::Control {
   std::vector<ZBadukStone*> FFlagged;
   std::vector<ZBadukStone*> FMarked;  // scratch of RemoveMarkedStones
   std::unique_ptr<ZTablePainter> FPainter;
+
+  // ---- Mouse input state (board_input.cpp, rubber_band.cpp) ----
+  // The view position (1 = first column or row) of a pixel coordinate on an axis whose first
+  // cell starts at `origin`, kept within -1..1000.
+  int ViewPositionAt(int pixel, int origin) const;
+  void GameClick(ZBadukStone& cell, bool Empty, int Keys);
+  void EditClick(ZBadukStone& cell, bool Empty, int Keys, stType Typ);
+  // Runs the stone edit dialog on `cell`, then fires OnPutStone, unless the board is gone.
+  void EditStoneThenReport(ZBadukStone& cell);
+  // Draws the band with the not-xor pen onto the screen, so a second draw erases it.
+  void DrawDragRect();
+  bool FHasPopupMenu = false;
+  ZDragMode FDragMode = dmManual;
+  ZStoneEditor FStoneEditor;
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);  // watched by dialog continuations
 };
 
 }  // namespace dolmira

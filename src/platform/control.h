@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/bitmap.h"
+#include "platform/cursor.h"
 
 namespace dolmira::platform {
 
@@ -59,6 +60,10 @@ class Control {
   bool ParentColor() const { return parentColor_; }
   void SetParentColor(bool follow);
 
+  // The cursor shown while the mouse is over the control; plain store.
+  platform::Cursor Cursor() const { return cursor_; }
+  void SetCursor(platform::Cursor cursor) { cursor_ = cursor; }
+
  protected:
   // Runs after the size changed (the window's size message).
   virtual void Resized() {}
@@ -69,6 +74,7 @@ class Control {
   int height_ = 0;
   ColorValue color_ = kColorBtnFace;
   bool parentColor_ = true;
+  platform::Cursor cursor_ = platform::Cursor::Default;
 };
 
 }  // namespace dolmira::platform

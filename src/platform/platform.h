@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/cursor.h"
+#include "platform/cursor.h"
 #include "platform/timer.h"
 
 namespace dolmira::platform {
