@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/cursor.h"
-#include "platform/cursor.h"
 #include "platform/timer.h"
 
 namespace dolmira::platform {
