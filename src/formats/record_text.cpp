@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "text/gen_utils.h"
@@ -163,6 +164,25 @@ void ReadRecord(ZBadukTable& table, std::string record) {
   }
 }
 
+std::string_view TrimmedView(std::string_view text) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  while (!text.empty() && blank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && blank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// TakeTrimmedToken with separator ";" on a view, so that a long text is cut in linear time:
+// trims the rest, cuts the record before the first ";" and trims it.
+std::string_view TakeRecord(std::string_view& rest) {
+  rest = TrimmedView(rest);
+  const std::size_t p = rest.find(';');
+  const std::string_view record = rest.substr(0, p);
+  rest = p == std::string_view::npos ? std::string_view() : rest.substr(p + 1);
+  return TrimmedView(record);
+}
+
 // Restores the sound switch and the cursor however reading ends.
 class ReadingScope {
  public:
@@ -200,12 +220,9 @@ void SetRecordText(ZBadukTable& table, const std::string& text) {
   ReadingScope scope(table);
   table.ResetBoard();
   table.SetSoundEnabled(false);
-  std::string rest = text;
-  std::string record;
-  TakeTrimmedToken(rest, ";", record);
-  while (!record.empty()) {
-    ReadRecord(table, std::move(record));
-    TakeTrimmedToken(rest, ";", record);
+  std::string_view rest = text;
+  for (std::string_view record = TakeRecord(rest); !record.empty(); record = TakeRecord(rest)) {
+    ReadRecord(table, std::string(record));
   }
 }
 

@@ -1,0 +1,15 @@
+// BDW reader: any bytes read as the file's content.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "board/baduk_table.h"
+#include "formats/bdw_file.h"
+#include "formats/record_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  dolmira::ZBadukTable table;
+  dolmira::LoadBdwBytes(table, std::string_view(reinterpret_cast<const char*>(data), size));
+  dolmira::GetRecordText(table);
+  return 0;
+}

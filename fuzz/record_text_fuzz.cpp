@@ -1,0 +1,18 @@
+// Record text reader: any bytes read onto a board, written back, and read again.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "board/baduk_table.h"
+#include "formats/record_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  dolmira::ZBadukTable table;
+  dolmira::SetRecordText(table, text);
+  const std::string written = dolmira::GetRecordText(table);
+  dolmira::ZBadukTable copy;
+  dolmira::SetRecordText(copy, written);
+  dolmira::GetRecordText(copy);
+  return 0;
+}
