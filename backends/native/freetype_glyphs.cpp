@@ -258,7 +258,7 @@ TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vi
   const int ascent = ScaleUnits(ascentUnits, font.height, primary->units_per_EM);
   const int descent = ScaleUnits(descentUnits, font.height, primary->units_per_EM);
   const FT_F26Dot6 emWidth = EmWidth(primary, faces.naturalUnits, font);
-  if (emWidth <= 0) return TextMask();
+  if (emWidth <= 0 || emWidth > FT_F26Dot6{kMaxHeight} * 64) return TextMask();
 
   std::vector<PlacedGlyph> glyphs;
   FT_Pos pen = 0;

@@ -48,7 +48,7 @@ class FreeTypeGlyphRasterizer : public platform::GlyphRasterizer {
   FreeTypeGlyphRasterizer& operator=(const FreeTypeGlyphRasterizer&) = delete;
 
   // An empty mask when the height is not positive, the text is empty, no font is found, the
-  // height is over 4096 pixels or the mask would exceed 2^24 pixels.
+  // height or the em width is over 4096 pixels or the mask would exceed 2^24 pixels.
   platform::TextMask Rasterize(const platform::FontSpec& font, std::string_view text) override;
 
   // The face `face` (code page 949) resolves to.

@@ -45,7 +45,8 @@ struct TextMask {
   bool Blank() const;
 };
 
-// Turns text into coverage masks. Natively FreeType does it; elsewhere the built-in glyphs.
+// Turns text into coverage masks. A program installs the one its platform offers (natively
+// FreeType); without one the built-in glyphs serve.
 class GlyphRasterizer {
  public:
   virtual ~GlyphRasterizer() = default;

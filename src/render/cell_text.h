@@ -9,7 +9,9 @@
 namespace dolmira::render {
 
 // Writes `text` (code page 949) in "Arial" as one line centred in the pixel rectangle `cell`,
-// clipped to it, in `color` on a clear background, with the installed glyph rasterizer.
+// clipped to it, in `color` on a clear background, with the installed glyph rasterizer. The
+// line's box (advance width by ascent plus descent) is centred, an odd pixel left over going
+// right and down; partial coverage blends `color` with the pixels under it.
 // The character height is `size`, or `size` x 0.7 rounded in a ruler cell. A text of one to
 // five characters made only of "+", "-" and digits is narrowed to an average character width
 // of F x `size` rounded, F being 0.4, 0.3, 0.25, 0.2 or 0.1 (single precision) by its length;

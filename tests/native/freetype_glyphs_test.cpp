@@ -137,6 +137,8 @@ TEST_F(FreeTypeGlyphsTest, NothingForEmptyTextOrNoHeight) {
     EXPECT_EQ(mask.boxWidth, 0) << height;
     EXPECT_EQ(mask.boxHeight, 0) << height;
   }
+  // An absurd average width is refused rather than rendered.
+  EXPECT_EQ(Draw("Arial", 20, 1'000'000, "1").width, 0);
   // A space has an advance but no ink.
   const TextMask space = Draw("Arial", 20, 0, " ");
   EXPECT_GT(space.boxWidth, 0);
