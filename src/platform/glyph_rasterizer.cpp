@@ -1,6 +1,8 @@
 #include "platform/glyph_rasterizer.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "platform/builtin_glyphs.h"
 
@@ -9,6 +11,26 @@ namespace {
 
 BuiltinGlyphRasterizer builtinGlyphs;
 GlyphRasterizer* installed = nullptr;
+
+struct MaskKey {
+  std::string face;
+  int height;
+  int averageWidth;
+  std::string text;
+
+  bool operator<(const MaskKey& other) const {
+    return std::tie(height, averageWidth, text, face) <
+           std::tie(other.height, other.averageWidth, other.text, other.face);
+  }
+};
+
+// A board shows a few hundred different labels; past this many the cache starts over.
+constexpr std::size_t kMaxCachedMasks = 4096;
+
+std::map<MaskKey, TextMask>& MaskCache() {
+  static std::map<MaskKey, TextMask> cache;
+  return cache;
+}
 
 }  // namespace
 
@@ -22,6 +44,17 @@ GlyphRasterizer& CurrentGlyphRasterizer() {
 
 void InstallGlyphRasterizer(GlyphRasterizer* rasterizer) {
   installed = rasterizer;
+  MaskCache().clear();
+}
+
+const TextMask& RasterizeCached(const FontSpec& font, std::string_view text) {
+  std::map<MaskKey, TextMask>& cache = MaskCache();
+  MaskKey key{font.face, font.height, font.averageWidth, std::string(text)};
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() >= kMaxCachedMasks) cache.clear();
+  return cache.emplace(std::move(key), CurrentGlyphRasterizer().Rasterize(font, text))
+      .first->second;
 }
 
 }  // namespace dolmira::platform

@@ -62,4 +62,10 @@ GlyphRasterizer& CurrentGlyphRasterizer();
 // Installs `rasterizer` (not owned; it must outlive its use); nullptr restores the default.
 void InstallGlyphRasterizer(GlyphRasterizer* rasterizer);
 
+// The installed rasterizer's mask of `text` in `font`, kept for later requests of the same font
+// and text, so that repainting the same labels neither rasterizes nor allocates again. The kept
+// masks are dropped when another rasterizer is installed; the reference stays valid until then
+// or until the next request.
+const TextMask& RasterizeCached(const FontSpec& font, std::string_view text);
+
 }  // namespace dolmira::platform

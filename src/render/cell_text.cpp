@@ -46,8 +46,8 @@ Color Blend(Color under, Color color, int coverage) {
 void DrawCellText(platform::Canvas& canvas, const platform::Rect& cell, bool rulerCell,
                   const std::string& text, int size, Color color) {
   if (text.empty()) return;
-  const platform::TextMask mask =
-      platform::CurrentGlyphRasterizer().Rasterize(CellTextFont(rulerCell, text, size), text);
+  const platform::TextMask& mask =
+      platform::RasterizeCached(CellTextFont(rulerCell, text, size), text);
   const int left = cell.Left + HalfFloor(cell.Right - cell.Left - mask.boxWidth) + mask.left;
   const int top = cell.Top + HalfFloor(cell.Bottom - cell.Top - mask.boxHeight) + mask.top;
   const platform::Bitmap& target = canvas.Target();

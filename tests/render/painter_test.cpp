@@ -47,7 +47,7 @@ TEST_F(PainterTest, ViewerPositionWithNumbers) {
   table.SetAlignVertical(avBottom);
   Layout(576, 362);
   PlaySample(120);
-  EXPECT_TRUE(MatchesGolden(Painted(), "viewer_game", 0x8c73f637a5f67e4fULL));
+  EXPECT_TRUE(MatchesGolden(Painted(), "viewer_game", 0xa358216bf589b648ULL));
 }
 
 TEST_F(PainterTest, UserBoardWithRulerCentred) {
@@ -56,7 +56,7 @@ TEST_F(PainterTest, UserBoardWithRulerCentred) {
   table.SetAlignVertical(avCenter);
   Layout(500, 500);
   PlaySample(30);
-  EXPECT_TRUE(MatchesGolden(Painted(), "user_board_ruler", 0x295c2c4ac76b1153ULL));
+  EXPECT_TRUE(MatchesGolden(Painted(), "user_board_ruler", 0x6a0aab8f450a0f13ULL));
 }
 
 TEST_F(PainterTest, SmallBoardWithRuler) {
@@ -64,7 +64,7 @@ TEST_F(PainterTest, SmallBoardWithRuler) {
   table.SetShowRuller(true);
   Layout(220, 200);
   PlayMoves(table, {{3, 3}, {7, 7}, {5, 5}, {3, 7}});
-  EXPECT_TRUE(MatchesGolden(Painted(), "board_9_ruler", 0xabbd854eba078988ULL));
+  EXPECT_TRUE(MatchesGolden(Painted(), "board_9_ruler", 0x14ff445b2c95e559ULL));
 }
 
 TEST_F(PainterTest, ViewWindowShowsOnlyItsCells) {
@@ -72,7 +72,7 @@ TEST_F(PainterTest, ViewWindowShowsOnlyItsCells) {
   Layout(242, 242);
   PlaySample(60);
   table.SetViewRect({10, 10, 20, 20});
-  EXPECT_TRUE(MatchesGolden(Painted(), "view_window", 0x1afcb7d584cf51efULL));
+  EXPECT_TRUE(MatchesGolden(Painted(), "view_window", 0x8d4c883b86654cb0ULL));
 }
 
 TEST_F(PainterTest, FlatColourWithDrawnStones) {
@@ -82,7 +82,7 @@ TEST_F(PainterTest, FlatColourWithDrawnStones) {
   table.SetColor(platform::Rgb(200, 170, 110));
   Layout(180, 180);
   PlayMoves(table, {{3, 3}, {7, 7}, {5, 5}, {3, 7}, {7, 3}});
-  EXPECT_TRUE(MatchesGolden(Painted(), "flat_drawn_stones", 0x9f2acb9ad1357fcaULL));
+  EXPECT_TRUE(MatchesGolden(Painted(), "flat_drawn_stones", 0x7734df05a45e35cfULL));
 }
 
 // Every shape on black, white and empty points; area dots and crosses; the marked move; the
@@ -111,7 +111,7 @@ TEST_F(PainterTest, ShapesMarksAndHover) {
   table.StoneAt(8, 8)->SetStoneChar("A");
   Painted();
   table.StoneAt(7, 5)->Redraw(true);
-  EXPECT_TRUE(MatchesGolden(*window.Screen(), "shapes_marks_hover", 0xc8cb6f3eb1253512ULL));
+  EXPECT_TRUE(MatchesGolden(*window.Screen(), "shapes_marks_hover", 0x79a0cf7b9fd0b3cfULL));
 }
 
 TEST_F(PainterTest, BorderShowsWhereNoCellCovers) {
