@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/baduk_table.h"
+#include "platform/bitmap.h"
+#include "platform/control.h"
+#include "platform/timer.h"
+#include "platform/widgets/action.h"
+#include "platform/widgets/form.h"
+
+namespace dolmira {
+class TFrmGoToOrderNo;
+}  // namespace dolmira
+
+namespace dolmira::control {
+
+class TDolmiraX;
+
+// A window a board draws into: the screen and repaints are those of an outer window (none
+// without one), the colour is its own.
+class BoardWindowSurface : public platform::Surface {
+ public:
+  BoardWindowSurface(platform::Surface* outer, platform::ColorValue color)
+      : outer_(outer), color_(color) {}
+  void Invalidate() override {
+    if (outer_) outer_->Invalidate();
+  }
+  platform::ColorValue Color() const override { return color_; }
+  platform::Bitmap* Screen() override { return outer_ ? outer_->Screen() : nullptr; }
+
+ private:
+  platform::Surface* outer_;
+  platform::ColorValue color_;
+};
+
+// The viewer panel: a borderless form with one board (`Table`), a bar of stepping buttons and
+// the delay track bar along its bottom, an information panel beside the drawn board, automatic
+// play, loading and pasting of records, and the go-to and user board windows. Every command is
+// an action shown both on the bar and in the popup menu.
+class TFrmVanteo : public platform::Form {
+ public:
+  // The panel's colour (the system's tooltip background).
+  static constexpr platform::ColorValue kColor = platform::kColorInfoBk;
+
+  // Builds the panel as designed (576 x 379) with its board in edit mode. `parent` is the window
+  // it lies in (not owning it, may be nullptr); `boardWindow` is the window the board draws into
+  // (not owned; nullptr for none).
+  explicit TFrmVanteo(platform::Widget* parent, platform::Surface* boardWindow = nullptr);
+  // Stops automatic play and closes the user board windows this panel opened.
+  ~TFrmVanteo() override;
+
+  // The embedding control, to which stone clicks are reported; not owned, may stay empty.
+  TDolmiraX* FAxControl = nullptr;
+
+  ZBadukTable& Table() { return Table_; }
+  platform::Timer& TimerAutoPlay() { return *TimerAutoPlay_; }
+  // The pictures of the actions and menu items, indices 0 to 8.
+  const std::vector<platform::Bitmap>& ImageList() const { return ImageList_; }
+  // The file-open dialog's filter: description and pattern pairs joined by "|".
+  static const std::string& OpenDialogFilter();
+
+  // Fills the eleven info boxes from an info text (fields separated by ";"); a non-empty text
+  // also shows the info panel and the board's first move.
+  void ShowInfo(const std::string& Info);
+  // Switches automatic play on or off; the play button is down exactly while it runs.
+  void SetAutoPlay(bool Value);
+  // Fills a parent client area of `width` x `height`: the bar along the bottom, the board above.
+  void FillClient(int width, int height);
+
+ private:
+  struct ActionRow;
+  void CreateComponents();
+  void CreateActions();
+  void CreatePopupMenu();
+  void SetUpTable();
+
+  void ActionGoFirstExecute();
+  void ActionGoPrevExecute();
+  void ActionAutoPlayExecute();
+  void ActionGoToExecute();
+  void ActionGoNextExecute();
+  void ActionGoLastExecute();
+  void ActionUserBoardExecute();
+  void ActionLoadFileExecute();
+  void ActionPasteFIleExecute();
+
+  void TimerAutoPlayTimer();
+  void TrackDelayChange();
+  void TableChangeOrderNo(ZBadukTable& Sender);
+  void TableChangeOrderNum(ZBadukTable& Sender);
+  void TableResize(ZBadukTable& Sender);
+  void TableClickStone(ZBadukTable& Sender, int posx, int posy, int Key, stType typ);
+
+  // Loads the file the user chose, then shows the info text the reader built, if any.
+  void LoadChosenFile(const std::string& fileName);
+
+  BoardWindowSurface boardSurface_;
+  ZBadukTable Table_;
+  std::unique_ptr<platform::Timer> TimerAutoPlay_;
+  std::vector<platform::Bitmap> ImageList_;
+  platform::Panel* PanelBottom_ = nullptr;
+  platform::Panel* PanelInfo_ = nullptr;
+  platform::Button* BtnAutoPlay_ = nullptr;
+  platform::TrackBar* TrackDelay_ = nullptr;
+  platform::TextBox* EditBCap_ = nullptr;
+  platform::TextBox* EditWCap_ = nullptr;
+  platform::TextBox* EditOrderNo_ = nullptr;
+  std::array<platform::TextBox*, 11> infoBoxes_{};  // in the order of the info text's fields
+  std::unique_ptr<TFrmGoToOrderNo> goToDialog_;     // while the go-to command runs
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // watched by continuations
+};
+
+}  // namespace dolmira::control

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control_host.h"
+#include "formats/object_tag.h"
+#include "formats/option_string.h"
+#include "formats/record_text.h"
+#include "support/board_diagram.h"
+#include "support/sample_game.h"
+#include "windows/go_to_order_no.h"
+
+namespace dolmira::control::test {
+namespace {
+
+std::vector<std::pair<int, int>> FirstMoves(int count) {
+  const auto& game = dolmira::test::SampleGame();
+  return {game.begin(), game.begin() + count};
+}
+
+class ViewerPanelTest : public ControlTest {
+ protected:
+  // Plays the first `count` moves of the sample game on the panel's board (edit mode).
+  void PlayFirst(int count) { dolmira::test::PlayMoves(Table(), FirstMoves(count)); }
+  // What the eleven info boxes show, in the order of the info text.
+  std::vector<std::string> InfoBoxes() {
+    std::vector<std::string> texts;
+    for (const char* name :
+         {"EditNum", "EditName", "EditStep", "EditBlack", "EditBTime", "EditWhite", "EditWTime",
+          "EditTTime", "EditDate", "EditPlace", "EditResult"})
+      texts.push_back(Box(name));
+    return texts;
+  }
+  bool InfoPanelVisible() { return Panel().Find("PanelInfo")->Visible(); }
+  // Clicks a bar button, or chooses a menu item when the name starts with "N".
+  void Press(const std::string& name) {
+    if (name[0] == 'N') {
+      ChooseMenu(name);
+    } else {
+      Button(name).Click();
+    }
+  }
+};
+
+TEST_F(ViewerPanelTest, StartsEmptyInEditModeWithItsInfoPanelHidden) {
+  EXPECT_EQ(Table().OrderNum(), 0);
+  EXPECT_EQ(Table().InputMode(), modeEdit);
+  EXPECT_TRUE(Table().HasPopupMenu());
+  EXPECT_FALSE(InfoPanelVisible());
+  EXPECT_FALSE(Button("BtnAutoPlay").Down());
+  EXPECT_FALSE(Panel().TimerAutoPlay().Enabled());
+  EXPECT_EQ(Panel().FindAs<platform::TrackBar>("TrackDelay")->Position(), 1);
+  EXPECT_EQ(OptionString(Table()),
+            "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=0;SoundEnabled=1;");
+  EXPECT_EQ(InfoBoxes(), std::vector<std::string>(11));
+}
+
+TEST_F(ViewerPanelTest, SteppingWritesTheMoveShownAndStopsQuietlyAtBothEnds) {
+  PlayFirst(120);
+  struct Step {
+    std::string widget;
+    int orderNo;
+  };
+  const std::vector<Step> steps = {
+      {"BtnGoFirst", 1}, {"BtnGoPrev", 0},   {"BtnGoPrev", 0},   {"BtnGoNext", 1},
+      {"N5", 2},         {"BtnGoLast", 120}, {"BtnGoNext", 120}, {"N2", 119},
+      {"N1", 1},         {"N6", 120},        {"N4", 120},
+  };
+  for (const Step& step : steps) {
+    Press(step.widget);
+    if (step.widget == "N4") {
+      // The go-to dialog opened by the menu; cancel it.
+      ASSERT_EQ(platform::Form::OpenDialogs().size(), 1u);
+      platform::Form::OpenDialogs().back()->KeyDown(platform::kKeyEscape);
+    }
+    EXPECT_EQ(Table().OrderNo(), step.orderNo) << step.widget;
+    EXPECT_EQ(Box("EditOrderNo"), std::to_string(step.orderNo)) << step.widget;
+  }
+  EXPECT_TRUE(platform.Messages().empty());
+}
+
+TEST_F(ViewerPanelTest, TheFirstMoveButtonGoesToTheRecordsFirstNumber) {
+  WriteData("P=W,101;O1=W,4,4;O2=B,16,16;");
+  Button("BtnGoFirst").Click();
+  EXPECT_EQ(Table().OrderNo(), 101);
+  Button("BtnGoPrev").Click();
+  Button("BtnGoPrev").Click();
+  EXPECT_EQ(Table().OrderNo(), 100);
+}
+
+TEST_F(ViewerPanelTest, AutomaticPlayStepsOneMovePerTickAndEndsAtTheLastMove) {
+  PlayFirst(3);
+  Button("BtnGoFirst").Click();
+  Button("BtnAutoPlay").Click();
+  EXPECT_TRUE(Button("BtnAutoPlay").Down());
+  EXPECT_TRUE(Panel().TimerAutoPlay().Enabled());
+  EXPECT_EQ(Table().OrderNo(), 1) << "switching on makes no step";
+  std::vector<int> shown;
+  std::vector<bool> running;
+  for (int tick = 0; tick < 3; ++tick) {
+    platform.TickAll();
+    shown.push_back(Table().OrderNo());
+    running.push_back(Panel().TimerAutoPlay().Enabled());
+  }
+  EXPECT_EQ(shown, (std::vector<int>{2, 3, 3}));
+  EXPECT_EQ(running, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(Button("BtnAutoPlay").Down());
+}
+
+TEST_F(ViewerPanelTest, AutomaticPlayAtTheLastMoveOrOnAnEmptyBoardStopsAtTheFirstTick) {
+  for (int moves : {0, 5}) {
+    SCOPED_TRACE(moves);
+    control = std::make_unique<TDolmiraX>();
+    PlayFirst(moves);
+    ChooseMenu("N3");
+    EXPECT_TRUE(Button("BtnAutoPlay").Down());
+    platform.TickAll();
+    EXPECT_EQ(Table().OrderNo(), moves);
+    EXPECT_FALSE(Panel().TimerAutoPlay().Enabled());
+    EXPECT_FALSE(Button("BtnAutoPlay").Down());
+  }
+}
+
+TEST_F(ViewerPanelTest, ThePlayButtonAndItsMenuItemSwitchAutomaticPlayOff) {
+  PlayFirst(10);
+  Button("BtnGoFirst").Click();
+  Button("BtnAutoPlay").Click();
+  ChooseMenu("N3");
+  EXPECT_FALSE(Panel().TimerAutoPlay().Enabled());
+  EXPECT_FALSE(Button("BtnAutoPlay").Down());
+  ChooseMenu("N3");
+  Button("BtnAutoPlay").Click();
+  EXPECT_FALSE(Panel().TimerAutoPlay().Enabled());
+  EXPECT_FALSE(Button("BtnAutoPlay").Down());
+  platform.TickAll();
+  EXPECT_EQ(Table().OrderNo(), 1);
+}
+
+TEST_F(ViewerPanelTest, TheTrackBarSetsTheDelayAndItsHint) {
+  auto& track = *Panel().FindAs<platform::TrackBar>("TrackDelay");
+  EXPECT_EQ(Panel().TimerAutoPlay().Interval(), 500);
+  EXPECT_EQ(track.Hint(), Cp("0.5초 자동보기"));
+  Panel().SetAutoPlay(true);
+  struct Case {
+    int position;
+    int interval;
+    std::string hint;
+  };
+  const std::vector<Case> cases = {
+      {5, 10000, "10.0초 자동보기"}, {2, 1000, "1.0초 자동보기"}, {3, 2000, "2.0초 자동보기"},
+      {4, 5000, "5.0초 자동보기"},   {1, 500, "0.5초 자동보기"},
+  };
+  for (const Case& c : cases) {
+    track.SetPosition(c.position);
+    EXPECT_EQ(Panel().TimerAutoPlay().Interval(), c.interval) << c.position;
+    EXPECT_EQ(track.Hint(), Cp(c.hint)) << c.position;
+  }
+  EXPECT_TRUE(Panel().TimerAutoPlay().Enabled()) << "a new delay keeps automatic play running";
+}
+
+TEST_F(ViewerPanelTest, ShowInfoFillsElevenBoxesAndShowsTheFirstMoveForAnyText) {
+  PlayFirst(30);
+  Panel().ShowInfo("");
+  EXPECT_EQ(InfoBoxes(), std::vector<std::string>(11));
+  EXPECT_FALSE(InfoPanelVisible());
+  EXPECT_EQ(Table().OrderNo(), 30);
+
+  Panel().ShowInfo("a;b");
+  std::vector<std::string> expected(11);
+  expected[0] = "a";
+  expected[1] = "b";
+  EXPECT_EQ(InfoBoxes(), expected);
+  EXPECT_TRUE(InfoPanelVisible());
+  EXPECT_EQ(Table().OrderNo(), 1);
+
+  Button("BtnGoLast").Click();
+  Panel().ShowInfo("");
+  EXPECT_EQ(InfoBoxes(), std::vector<std::string>(11));
+  EXPECT_TRUE(InfoPanelVisible()) << "an empty text does not hide the panel";
+  EXPECT_EQ(Table().OrderNo(), 30);
+
+  Panel().ShowInfo(" 12 ;Cup;final;Kim;1:00;Lee;2:00;211;2003;Seoul;B+R;twelfth");
+  EXPECT_EQ(InfoBoxes(), (std::vector<std::string>{" 12 ", "Cup", "final", "Kim", "1:00", "Lee",
+                                                   "2:00", "211", "2003", "Seoul", "B+R"}));
+}
+
+TEST_F(ViewerPanelTest, ClicksOnTheBoardAreReportedWithTheCellsTypeLetterAndText) {
+  WriteData("S1=3,3,3,0,A;S2=5,5,4,0,7;O1=B,4,16;O2=W,16,4;");
+  ClickCell(4, 16);
+  ClickCell(10, 10);
+  ClickCell(3, 3);
+  ClickCell(5, 5);
+  EXPECT_EQ(sink->Take(),
+            (std::vector<std::string>{"8(4,16,B,)", "8(10,10,,)", "8(3,3,C,A)", "8(5,5,I,7)"}));
+  // In view mode the click first shows the next move; the report describes the cell then.
+  ASSERT_TRUE(control->SetOrderNo(1).ok);
+  ClickCell(16, 4);
+  EXPECT_EQ(Table().OrderNo(), 2);
+  EXPECT_EQ(sink->Take(), (std::vector<std::string>{"8(16,4,W,)"}));
+}
+
+TEST_F(ViewerPanelTest, ClicksOnTheRulerOrWithoutAControlAreNotReported) {
+  ASSERT_TRUE(control->SetOPTIONS(u"ShowRuller=1;").ok);
+  WriteData("O1=B,4,16;");
+  ClickCell(20, 4);
+  EXPECT_TRUE(sink->Take().empty());
+  Panel().FAxControl = nullptr;
+  ClickCell(4, 16);
+  EXPECT_TRUE(sink->Take().empty());
+}
+
+TEST_F(ViewerPanelTest, LoadingAPickedFileShowsItsInfoAndKeepsTheLastMovesCaptures) {
+  const TempFile file("game120.sgf", SampleSgf(120));
+  ZBadukTable reference;
+  dolmira::test::PlayMoves(reference, FirstMoves(120));
+  ASSERT_GT(reference.DeadWhite() + reference.DeadBlack(), 0);
+
+  ChooseMenu("N8");
+  ASSERT_TRUE(platform.FileDialogOpen());
+  EXPECT_EQ(platform.FileDialogFilter(), TFrmVanteo::OpenDialogFilter());
+  platform.PickFile(file.Path());
+
+  EXPECT_EQ(Table().OrderNum(), 120);
+  EXPECT_TRUE(InfoPanelVisible());
+  EXPECT_EQ(Box("EditName"), "Meijin");
+  EXPECT_EQ(Box("EditDate"), "2003-05-01");
+  EXPECT_EQ(Table().OrderNo(), 1) << "showing the info text goes to the first move";
+  Button("BtnGoLast").Click();
+  Button("BtnGoFirst").Click();
+  EXPECT_EQ(Box("EditOrderNo"), "1");
+  EXPECT_EQ(Box("EditBCap"), std::to_string(reference.DeadWhite()));
+  EXPECT_EQ(Box("EditWCap"), std::to_string(reference.DeadBlack()));
+  EXPECT_EQ(Table().InputMode(), modeEdit);
+  EXPECT_EQ(control->DATA().value, u"");
+}
+
+TEST_F(ViewerPanelTest, ACancelledFileDialogChangesNothing) {
+  PlayFirst(12);
+  Button("BtnGoPrev").Click();
+  ChooseMenu("N8");
+  platform.CancelFileDialog();
+  EXPECT_EQ(Table().OrderNum(), 12);
+  EXPECT_EQ(Table().OrderNo(), 11);
+  EXPECT_TRUE(platform.Messages().empty());
+}
+
+TEST_F(ViewerPanelTest, AFileChosenAfterThePanelIsGoneIsNotLoaded) {
+  const TempFile file("late.sgf", SampleSgf(4));
+  ChooseMenu("N8");
+  control.reset();
+  platform.PickFile(file.Path());
+  EXPECT_FALSE(platform.FileDialogOpen());
+}
+
+TEST_F(ViewerPanelTest, TheFileFilterListsEveryKindOfRecordFile) {
+  EXPECT_EQ(TFrmVanteo::OpenDialogFilter(),
+            Cp("모든 기보 파일 (*.bdl;*.bdt;*.bdx;*.bdw;*.bdt.eps;*.mgt;*.sgf)|"
+               "*.b??;*.b??.eps;*.mgt;*.sgf|BDL 바둑 파일 (*.bdl)|*.bdl|BDT 바둑 파일 (*.bdt)|"
+               "*.bdt|BDX 바둑 파일 (*.bdx)|*.bdx|BDW 바둑 파일 (*.bdw)|*.bdw|"
+               "EPS 바둑 파일 (*.bdt.eps)|*.b??.eps|BDT 바둑 나뉜 파일 (*.b01~b99)|"
+               "*.b0?;*.b1?;*.b2?;*.b3?;*.b4?;*.b5?;*.b6?;*.b7?;*.b8?;*.b9?;|"
+               "IGS 바둑 파일 (*.mgt;*.sgf)|*.mgt;*.sgf"));
+}
+
+TEST_F(ViewerPanelTest, PastingAnObjectSnippetLoadsItsRecordOptionsAndInfo) {
+  std::string snippet;
+  std::string record;
+  {
+    TDolmiraX source;
+    ASSERT_TRUE(source.SetDATA(u"O1=B,4,16;O2=W,16,4;O3=B,10,10;").ok);
+    ASSERT_TRUE(source.SetOPTIONS(u"ShowRuller=1;ShowOrderNo=0;").ok);
+    snippet = text::Utf16ToCp949(source.ObjectHTML().value);
+    record = GetRecordText(source.Viewer().Table());
+  }
+  platform.SetClipboardText(snippet + "\r\n<param name=\"INFO\" value=\"7;Cup\">");
+  ChooseMenu("N9");
+
+  EXPECT_EQ(Table().OrderNo(), 1) << "the info text shows the first move";
+  EXPECT_EQ(GetRecordText(Table()), record);
+  EXPECT_EQ(OptionString(Table()),
+            "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=0;ShowRuller=1;SoundEnabled=1;");
+  EXPECT_EQ(Box("EditNum"), "7");
+  EXPECT_EQ(Box("EditName"), "Cup");
+  EXPECT_EQ(Table().InputMode(), modeEdit);
+  EXPECT_EQ(control->DATA().value, u"");
+
+  platform.SetClipboardText("no object here");
+  ChooseMenu("N9");
+  EXPECT_EQ(GetRecordText(Table()), record);
+  EXPECT_EQ(InfoBoxes(), std::vector<std::string>(11));
+}
+
+TEST_F(ViewerPanelTest, TheBoardSizeDecidesWhereTheInfoPanelLies) {
+  control->Window().Resize(700, 500);
+  EXPECT_EQ(Panel().Bounds(), (platform::Rect{0, 0, 700, 500}));
+  EXPECT_EQ(Panel().Find("PanelBottom")->Bounds(), (platform::Rect{0, 483, 700, 500}));
+  EXPECT_EQ(Table().Width(), 700);
+  EXPECT_EQ(Table().Height(), 483);
+  const platform::Rect board = Table().GetBoardRect();
+  ASSERT_GT(board.Right, 0);
+  EXPECT_EQ(Panel().Find("PanelInfo")->Bounds(),
+            (platform::Rect{board.Right, board.Top, board.Right + 200, board.Bottom}));
+
+  ASSERT_TRUE(control->SetOPTIONS(u"ShowRuller=1;").ok);
+  const platform::Rect withRuler = Table().GetBoardRect();
+  ASSERT_NE(withRuler, board);
+  EXPECT_EQ(
+      Panel().Find("PanelInfo")->Bounds(),
+      (platform::Rect{withRuler.Right, withRuler.Top, withRuler.Right + 200, withRuler.Bottom}));
+}
+
+TEST_F(ViewerPanelTest, TheGoToDialogShowsTheTypedMoveAndIsFreedWhenItCloses) {
+  PlayFirst(120);
+  ASSERT_TRUE(control->SetOrderNo(37).ok);
+  Button("BtnGoTo").Click();
+  ASSERT_EQ(platform::Form::OpenDialogs().size(), 1u);
+  platform::Form* dialog = platform::Form::OpenDialogs().back();
+  auto* spin = dialog->FindAs<platform::SpinEdit>("SpinOrderNo");
+  EXPECT_EQ(spin->Value(), 37);
+  spin->Type("80");
+  dialog->KeyDown(platform::kKeyEnter);
+  EXPECT_EQ(Table().OrderNo(), 80);
+  EXPECT_TRUE(platform::Form::OpenDialogs().empty());
+
+  Button("BtnGoTo").Click();
+  platform::Form::OpenDialogs().back()->FindAs<platform::SpinEdit>("SpinOrderNo")->Type("3");
+  platform::Form::OpenDialogs().back()->KeyDown(platform::kKeyEscape);
+  EXPECT_EQ(Table().OrderNo(), 80);
+
+  Button("BtnGoTo").Click();
+  control.reset();
+  EXPECT_TRUE(platform::Form::OpenDialogs().empty()) << "the dialog goes with the panel";
+}
+
+TEST_F(ViewerPanelTest, TheMenuAndTheBarShowTheActions) {
+  std::vector<std::string> items;
+  for (const auto& item : Panel().FindAs<platform::PopupMenu>("PopupMenu")->Items())
+    items.push_back(item.action ? item.name + ":" + text::Cp949ToUtf8(item.action->Text()) : "-");
+  EXPECT_EQ(items,
+            (std::vector<std::string>{"N1: 첫수로 이동", "N2: 이전수로 이동", "N3: 수순 자동진행",
+                                      "N4: 임의수로 이동", "N5: 다음수로 이동", "N6: 끝수로 이동",
+                                      "-", "N7: 사용자 기보 놓아보기", "-", "N8: 기보파일 불러오기",
+                                      "N9: 기보파일 붙여넣기"}));
+  std::vector<std::string> hints;
+  for (const char* name : {"BtnGoFirst", "BtnGoPrev", "BtnAutoPlay", "BtnGoTo", "BtnGoNext",
+                           "BtnGoLast", "BtnUserBoard"}) {
+    hints.push_back(text::Cp949ToUtf8(Button(name).Hint()));
+    EXPECT_EQ(Button(name).Picture().Width(), 7) << name;
+  }
+  EXPECT_EQ(hints,
+            (std::vector<std::string>{"첫수로 이동", "이전수로 이동", "자동 진행", "임의수로 이동",
+                                      "다음수로 이동", "끝수로 이동", "사용자 기보 놓아보기"}));
+}
+
+}  // namespace
+}  // namespace dolmira::control::test
