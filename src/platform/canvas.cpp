@@ -9,6 +9,14 @@
 namespace dolmira::platform {
 namespace {
 
+// Whether every point lies in the device range of coordinates.
+bool PointsInRange(std::span<const Point> points) {
+  return std::all_of(points.begin(), points.end(), [](const Point& p) {
+    const int coordinates[] = {p.X, p.Y};
+    return raster::InRange(coordinates);
+  });
+}
+
 constexpr int kMaxEllipseSide = 1 << 18;
 
 // Puts the corners of a box in order: (x1, y1) top left, (x2, y2) past the bottom right.
@@ -91,7 +99,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   }
   if (width > kMaxEllipseSide || height > kMaxEllipseSide) return;
   if (!Touches(target_, x1, y1, x2, y2)) return;
-  const raster::EllipseShape shape = raster::TraceEllipse(width, height);
+  const raster::EllipseShape& shape = raster::CachedEllipse(width, height);
   if (brush_.style == BrushStyle::Solid) {
     const int end = std::min(height, target_.Height() - y1);
     for (int row = std::max(0, -y1); row < end; ++row) {
@@ -100,9 +108,11 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
                    brush_.color, pen_.mode);
     }
   }
-  std::vector<Point> outline = shape.outline;
-  for (Point& p : outline)
-    p = {x1 + p.X, y1 + p.Y};
+  // Reused from call to call, so that painting the same figures again does not allocate.
+  static std::vector<Point> outline;
+  outline.clear();
+  for (const Point& p : shape.outline)
+    outline.push_back({x1 + p.X, y1 + p.Y});
   raster::PenTrace(target_, pen_).Points(outline);
 }
 
@@ -116,18 +126,12 @@ void Canvas::FillRect(const Rect& r) {
 }
 
 void Canvas::Polyline(std::span<const Point> points, bool closed) {
-  std::vector<int> coordinates;
-  for (const Point& p : points)
-    coordinates.insert(coordinates.end(), {p.X, p.Y});
-  if (!raster::InRange(coordinates)) return;
+  if (!PointsInRange(points)) return;
   raster::PenTrace(target_, pen_).Path(points, closed);
 }
 
 void Canvas::Polygon(std::span<const Point> points) {
-  std::vector<int> coordinates;
-  for (const Point& p : points)
-    coordinates.insert(coordinates.end(), {p.X, p.Y});
-  if (points.size() < 2 || !raster::InRange(coordinates)) return;
+  if (points.size() < 2 || !PointsInRange(points)) return;
   if (brush_.style == BrushStyle::Solid) {
     raster::FillPolygon(target_, points, brush_.color, pen_.mode);
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "platform/canvas_trace.h"
@@ -49,7 +50,7 @@ void FillPolygon(Bitmap& target, std::span<const Point> points, Color color, Pen
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.Y < b.Y; });
   const int first_row = std::max(low->Y, 0);
   const int end_row = std::min(high->Y, target.Height());
-  std::vector<std::int64_t> crossings;
+  static std::vector<std::int64_t> crossings;  // reused: filling allocates only once
   for (int y = first_row; y < end_row; ++y) {
     crossings.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -93,6 +94,14 @@ EllipseShape TraceEllipse(int width, int height) {
     if (!on_column_axis(*p) && !on_row_axis(*p)) out.push_back(*p);
   }
   return shape;
+}
+
+const EllipseShape& CachedEllipse(int width, int height) {
+  static std::map<std::pair<int, int>, EllipseShape> shapes;
+  const auto found = shapes.find({width, height});
+  if (found != shapes.end()) return found->second;
+  if (shapes.size() >= 256) shapes.clear();  // a board uses a handful of sizes
+  return shapes.emplace(std::pair{width, height}, TraceEllipse(width, height)).first->second;
 }
 
 }  // namespace dolmira::platform::raster

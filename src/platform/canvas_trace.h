@@ -79,5 +79,8 @@ struct EllipseShape {
   std::vector<int> inner_right;
 };
 EllipseShape TraceEllipse(int width, int height);
+// The same shape, traced once per size and kept: boards draw the same few ellipses again and
+// again. The reference stays valid until the next call.
+const EllipseShape& CachedEllipse(int width, int height);
 
 }  // namespace dolmira::platform::raster
