@@ -71,7 +71,7 @@ void BM_ParseSgfMainLine(benchmark::State& state) {
   const std::string bytes = SampleSgf();
   for (auto _ : state) {
     const std::string text = WholeFileText(bytes);
-    benchmark::DoNotOptimize(ReadSgfMainLine(text).size());
+    benchmark::DoNotOptimize(SgfMainLine(text).Nodes().size());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }

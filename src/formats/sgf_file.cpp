@@ -91,11 +91,12 @@ void PlayNode(ZBadukTable& table, const SgfNode& node) {
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
   const std::string text = WholeFileText(bytes);
-  const std::vector<SgfNode> mainLine = ReadSgfMainLine(text);
-  if (mainLine.empty()) return SgfInfoText({});
-  std::string info = SgfInfoText(ReadSgfFacts(mainLine.front()));
-  SetUpRoot(table, mainLine.front());
-  for (const SgfNode& node : mainLine)
+  const SgfMainLine mainLine(text);
+  const std::vector<SgfNode>& nodes = mainLine.Nodes();
+  if (nodes.empty()) return SgfInfoText({});
+  std::string info = SgfInfoText(ReadSgfFacts(nodes.front()));
+  SetUpRoot(table, nodes.front());
+  for (const SgfNode& node : nodes)
     PlayNode(table, node);
   return info;
 }

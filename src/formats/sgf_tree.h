@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -8,22 +9,36 @@ namespace dolmira {
 // One property of a node: its name and its raw values (escapes still in), in file order.
 struct SgfProperty {
   std::string_view name;
-  std::vector<std::string_view> values;
+  std::span<const std::string_view> values;
 };
 
 // One node: its properties in file order, and the node's own bytes (from after its ";" to the
 // token that ends it).
 struct SgfNode {
   std::string_view source;
-  std::vector<SgfProperty> properties;
+  std::span<const SgfProperty> properties;
 
   // The first property named `name`, or nullptr.
   const SgfProperty* Find(std::string_view name) const;
 };
 
-// The main line of the first game tree in `text`: its nodes from the root on, taking the first
-// variation at every branch and no other. The result refers into `text`. Properties before the
-// first node and values without a name are dropped.
-std::vector<SgfNode> ReadSgfMainLine(std::string_view text);
+// The main line of the first game tree in a text: its nodes from the root on, taking the first
+// variation at every branch and no other. Properties before the first node and values without a
+// name are dropped. Names, values and node texts refer into the text, which must outlive it.
+class SgfMainLine {
+ public:
+  explicit SgfMainLine(std::string_view text);
+  SgfMainLine(const SgfMainLine&) = delete;
+  SgfMainLine& operator=(const SgfMainLine&) = delete;
+  SgfMainLine(SgfMainLine&&) = default;
+
+  const std::vector<SgfNode>& Nodes() const { return nodes_; }
+
+ private:
+  // Every node's properties and every property's values lie in one vector each.
+  std::vector<std::string_view> values_;
+  std::vector<SgfProperty> properties_;
+  std::vector<SgfNode> nodes_;
+};
 
 }  // namespace dolmira

@@ -41,11 +41,17 @@ TEST(SgfValueTextTest, EscapesAndSoftLineBreaks) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"plain", "plain"},   {R"(a\]b)", "a]b"}, {R"(a\\)", R"(a\)"},  {R"(\n\:)", "n:"},
-      {"a\\\r\nb", "ab"},                                              // a soft line break
-      {"a\\\nb", "ab"},     {"a\\\n\rb", "ab"}, {"a\\\n\nb", "a\nb"},  // only one line break
-                                                                       // belongs to the backslash
-      {"a\r\nb", "a\r\nb"}, {"a\\", "a"},
+      {"plain", "plain"},
+      {R"(a\]b)", "a]b"},
+      {R"(a\\)", R"(a\)"},
+      {R"(\n\:)", "n:"},
+      {"a\\\r\nb", "ab"},  // a soft line break
+      {"a\\\nb", "ab"},
+      {"a\\\n\rb", "ab"},
+      {"a\\\n\nb", "a\nb"},  // only one line break
+                             // belongs to the backslash
+      {"a\r\nb", "a\r\nb"},
+      {"a\\", "a"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SgfValueText(c.raw), c.text) << c.raw;
@@ -69,7 +75,8 @@ TEST(SgfTokenizerTest, CutsTheTextIntoTokens) {
 
 std::vector<std::string> NodeNames(std::string_view text) {
   std::vector<std::string> names;
-  for (const SgfNode& node : ReadSgfMainLine(text)) {
+  const SgfMainLine mainLine(text);
+  for (const SgfNode& node : mainLine.Nodes()) {
     std::string name;
     for (const SgfProperty& property : node.properties)
       name += std::string(property.name) + (property.values.empty() ? "" : "=") +
@@ -102,7 +109,8 @@ TEST(SgfMainLineTest, TakesTheFirstVariationAtEveryBranch) {
 
 TEST(SgfMainLineTest, ANodeKnowsItsOwnText) {
   const std::string text = "(;GM[1]\r\nC[a;b]\r\n;B[aa](;W[bb]))";
-  const std::vector<SgfNode> nodes = ReadSgfMainLine(text);
+  const SgfMainLine mainLine(text);
+  const std::vector<SgfNode>& nodes = mainLine.Nodes();
   ASSERT_EQ(nodes.size(), 3u);
   EXPECT_EQ(nodes[0].source, "GM[1]\r\nC[a;b]\r\n");
   EXPECT_EQ(nodes[1].source, "B[aa]");
