@@ -26,7 +26,8 @@ bool ReadPoint(std::string_view value, int& x, int& y) {
   return true;
 }
 
-// Sets every point of an AB, AW or AE value ("xy", or the rectangle "xy:xy") to `type`.
+// Sets every point of an AB, AW or AE value ("xy", or the rectangle "xy:xy") to `type`. The
+// stones become preset cells; a point emptied by AE is none.
 void SetUpPoints(ZBadukTable& table, std::string_view raw, stType type) {
   const std::string value = SgfCompactValue(raw);
   const std::size_t colon = value.find(':');
@@ -44,7 +45,7 @@ void SetUpPoints(ZBadukTable& table, std::string_view raw, stType type) {
   }
 }
 
-// The root's board size and set-up stones, in the order the properties stand.
+// The root's board size, then its set-up stones in the order the properties stand.
 void SetUpRoot(ZBadukTable& table, const SgfNode& root) {
   if (const SgfProperty* size = root.Find("SZ"); size && !size->values.empty()) {
     const int boardSize = TextToIntDef(SgfCompactValue(size->values.front()), 0);
