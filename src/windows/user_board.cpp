@@ -13,6 +13,7 @@
 #include "text/codec.h"
 #include "text/gen_utils.h"
 #include "windows/board_copy.h"
+#include "windows/stone_edit.h"
 #include "windows/user_board_pictures.h"
 
 namespace dolmira {
@@ -205,6 +206,7 @@ void TFrmUserBoard::SetUpTable() {
   table_.SetInputStatic(false);
   table_.SetColor(kTableColor);
   table_.SetHasPopupMenu(false);
+  UseStoneEditDialog(table_);
   SetOptionString(table_, kTableOptions);
   table_.SetOnChangeOrderNum([this](ZBadukTable& sender) { TableChangeOrderNum(sender); });
   table_.SetOnChangeOrderNo([this](ZBadukTable& sender) { TableChangeOrderNo(sender); });

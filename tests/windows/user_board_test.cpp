@@ -223,6 +223,27 @@ TEST_F(UserBoardTest, TheMoveListFollowsMovesPlayedAndDeletedAfterATryOut) {
   EXPECT_EQ(OrderBox().Items(), Numbers(1, 1));
 }
 
+TEST_F(UserBoardTest, AControlClickInEditModeSetsUpAStoneWithTheEditDialog) {
+  Button("BtnUserBoard").Click();
+  ClickPoint(10, 19, kKeyControl);
+  ASSERT_EQ(platform::Form::OpenDialogs().size(), 1u);
+  platform::Form& dialog = *platform::Form::OpenDialogs().back();
+  dialog.FindAs<platform::Button>("Btn3")->Click();
+  dialog.FindAs<platform::Button>("BtnOk")->Click();
+  const ZBadukStone& cell = *Board().StoneAt(10, 19);
+  EXPECT_EQ(cell.StoneType(), stBlack);
+  EXPECT_EQ(cell.StoneChar(), "3");
+  EXPECT_TRUE(cell.Preset());
+  EXPECT_TRUE(platform::Form::OpenDialogs().empty());
+
+  // A dialog still open when the window closes goes with it.
+  ClickPoint(10, 19, kKeyControl);
+  ASSERT_EQ(platform::Form::OpenDialogs().size(), 1u);
+  form->Close();
+  EXPECT_EQ(form, nullptr);
+  EXPECT_TRUE(platform::Form::OpenDialogs().empty());
+}
+
 TEST_F(UserBoardTest, DeleteLastGoesToTheLastMoveFirstThenDeletesByButtonOrDel) {
   Button("BtnGoBack").Click();
   EXPECT_EQ(Board().OrderNo(), 120);
