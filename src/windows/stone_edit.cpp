@@ -87,7 +87,9 @@ void PutTextOnStone(const std::string& text, ZBadukStone& stone) {
   if (stone.StoneType() != stNone) stone.SetPreset(true);
 }
 
-// A button of the dialog with its handler, its closing result and its picture.
+// A button of the dialog with its handler, its closing result and its picture. The shape,
+// X-point and delete buttons close with OK through their result, after their handler: a
+// dialog closed from inside the handler could be freed while its button is still at work.
 Button& AddButton(TFrmStoneEdit& form, platform::Widget& parent, const Component& c) {
   Button& button = parent.Add<Button>(c.name);
   switch (c.kind) {
