@@ -68,6 +68,15 @@ TEST(Widgets, AFormFreedOnCloseIsHandedToItsOwnerLast) {
   EXPECT_EQ(form, nullptr);
 }
 
+TEST(Widgets, AButtonWhoseHandlerFreesItsFormIsNotTouchedAgain) {
+  auto form = std::make_unique<Form>("Dialog", nullptr);
+  Button& ok = form->Add<Button>("Ok");
+  ok.SetResult(ModalResult::Ok);
+  ok.SetOnClick([&] { form.reset(); });
+  ok.Click();  // the sanitizers report any use of the freed button
+  EXPECT_EQ(form, nullptr);
+}
+
 TEST(Widgets, ProgramTextChangesRunNoUserHandlers) {
   Form form("Form", nullptr);
   ComboBox& combo = form.Add<ComboBox>("Combo");

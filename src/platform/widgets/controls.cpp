@@ -44,11 +44,13 @@ void Button::Click() {
     }
     SetDown(down);
   }
+  const std::weak_ptr<const bool> alive = Lifetime();
   if (action_) {
     action_->Execute();
   } else {
     RunEventHandler(onClick_);
   }
+  if (alive.expired()) return;  // the handler closed and freed the button's form
   if (result_ != ModalResult::None) {
     if (Form* form = FormOf(*this)) form->Close(result_);
   }

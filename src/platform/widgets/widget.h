@@ -81,6 +81,10 @@ class Widget {
 
   void SetObserver(WidgetObserver* observer) { observer_ = observer; }
 
+  // A token that expires when the widget is destroyed: code that runs a handler which may free
+  // the widget checks it before touching the widget again.
+  std::weak_ptr<const bool> Lifetime() const { return lifetime_; }
+
  protected:
   // Tells the observer, if any, that something shown changed.
   void Changed();
@@ -96,6 +100,7 @@ class Widget {
   bool enabled_ = true;
   int tag_ = 0;
   WidgetObserver* observer_ = nullptr;
+  std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace dolmira::platform
