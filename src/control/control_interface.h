@@ -54,6 +54,7 @@ inline constexpr std::array<DispEntry, 19> kDolmiraXInterface = {{
     {"LoadFile", 2, DispAccess::Method, DispType::None, {{{"FileName", DispType::WideString}}}, 1},
     {"OnActivate", 1, DispAccess::Event},
     {"OnClick", 2, DispAccess::Event},
+    // Never raised: the window is created before a host can connect its sink.
     {"OnCreate", 3, DispAccess::Event},
     {"OnDblClick", 5, DispAccess::Event},
     {"OnDestroy", 6, DispAccess::Event},

@@ -24,6 +24,24 @@ HResult Guarded(Body&& body) {
   }
 }
 
+// The OBJECT element that embeds a control of that size showing the record: six lines joined
+// by CR LF, none after the last.
+std::string ObjectSnippet(int width, int height, const std::string& record,
+                          const std::string& options) {
+  const std::string lines[] = {
+      "<OBJECT id=\"TABLE\" width=" + std::to_string(width) + " height=" + std::to_string(height),
+      "   CLASSID=\"clsid:" + std::string(kTypeLibrary.classId) + "\"",
+      "   CODEBASE=\"cab/Dolmira.cab#version=1,1,0,8\">",
+      "   <param name=\"DATA\" value=\"" + record + "\">",
+      "   <param name=\"OPTIONS\" value=\"" + options + "\">",
+      "</OBJECT>",
+  };
+  std::string html;
+  for (const std::string& line : lines)
+    html += (html.empty() ? "" : "\r\n") + line;
+  return html;
+}
+
 HResultOf<std::u16string> Wide(const std::string& text) {
   HResultOf<std::u16string> result;
   result.value = text::Cp949ToUtf16(text);
@@ -124,13 +142,7 @@ HResultOf<std::u16string> TDolmiraX::ObjectHTML() {
     // the paste reader decodes them again.
     const std::string record = EscapeHtmlAttribute(GetRecordText(table));
     const std::string options = EscapeHtmlAttribute(OptionString(table));
-    const std::string html = "<OBJECT id=\"TABLE\" width=" + std::to_string(window_->Width()) +
-                             " height=" + std::to_string(window_->Height()) +
-                             "\r\n   CLASSID=\"clsid:" + std::string(kTypeLibrary.classId) +
-                             "\"\r\n   CODEBASE=\"cab/" + std::string(kTypeLibrary.name) +
-                             ".cab#version=1,1,0,8\">\r\n" + "   <param name=\"DATA\" value=\"" +
-                             record + "\">\r\n" + "   <param name=\"OPTIONS\" value=\"" + options +
-                             "\">\r\n" + "</OBJECT>";
+    const std::string html = ObjectSnippet(window_->Width(), window_->Height(), record, options);
     result.value = text::Cp949ToUtf16(html);
   });
   return result;

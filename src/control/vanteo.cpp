@@ -1,5 +1,6 @@
 #include "control/vanteo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "control/dolmira_x.h"
@@ -12,6 +13,8 @@
 #include "text/codec.h"
 #include "text/gen_utils.h"
 #include "windows/go_to_order_no.h"
+#include "windows/stone_edit.h"
+#include "windows/user_board.h"
 
 namespace dolmira::control {
 namespace {
@@ -62,6 +65,10 @@ TFrmVanteo::TFrmVanteo(platform::Widget* parent, platform::Surface* boardWindow)
 
 TFrmVanteo::~TFrmVanteo() {
   goToDialog_.reset();
+  // No user board may use this board once it is gone: they close (and are freed) first.
+  const auto windows = std::move(userBoards_);
+  for (const auto& window : windows)
+    window->CloseWithSource();
   TimerAutoPlay_->SetEnabled(false);
   Table_.SetOnChangeOrderNum(nullptr);
   Table_.SetOnChangeOrderNo(nullptr);
@@ -93,6 +100,7 @@ void TFrmVanteo::SetUpTable() {
   t.SetTimeWhite(0);
   t.SetMyStoneType(stNone);
   t.SetHasPopupMenu(true);
+  UseStoneEditDialog(t);
   SetOptionString(t,
                   "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=0;SoundEnabled=1;");
   t.SetOnChangeOrderNum([this](ZBadukTable& s) { TableChangeOrderNum(s); });
@@ -143,9 +151,7 @@ void TFrmVanteo::TimerAutoPlayTimer() {
 }
 
 void TFrmVanteo::TrackDelayChange() {
-  const int position = TrackDelay_->Position();
-  if (position < 1 || position > 5) return;
-  const int interval = kDelays[position - 1];
+  const int interval = kDelays[std::clamp(TrackDelay_->Position(), 1, 5) - 1];
   TimerAutoPlay_->SetInterval(interval);
   TrackDelay_->SetHint(SecondsText(interval) + text::Utf8ToCp949("초 자동보기"));
 }
@@ -234,6 +240,16 @@ void TFrmVanteo::ActionGoToExecute() {
   goToDialog_->ExecuteWithTable(Table_, [this] { goToDialog_.reset(); });
 }
 
-void TFrmVanteo::ActionUserBoardExecute() {}
+void TFrmVanteo::ActionUserBoardExecute() {
+  auto surface =
+      surfaceFactory_ ? surfaceFactory_() : std::make_unique<BoardWindowSurface>(nullptr, kColor);
+  auto& window = *userBoards_.emplace_back(std::make_unique<TFrmUserBoard>(std::move(surface)));
+  window.SetOnFree([this](platform::Form& closed) { UserBoardFreed(closed); });
+  window.OpenWithTable(Table_);
+}
+
+void TFrmVanteo::UserBoardFreed(platform::Form& window) {
+  std::erase_if(userBoards_, [&](const auto& open) { return open.get() == &window; });
+}
 
 }  // namespace dolmira::control

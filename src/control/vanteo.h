@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 namespace dolmira {
 class TFrmGoToOrderNo;
+class TFrmUserBoard;
 }  // namespace dolmira
 
 namespace dolmira::control {
@@ -71,6 +73,12 @@ class TFrmVanteo : public platform::Form {
   // Fills a parent client area of `width` x `height`: the bar along the bottom, the board above.
   void FillClient(int width, int height);
 
+  // Makes the window a user board's board draws into; the default has no screen.
+  using SurfaceFactory = std::function<std::unique_ptr<platform::Surface>()>;
+  void SetWindowSurfaceFactory(SurfaceFactory factory) { surfaceFactory_ = std::move(factory); }
+  // The user board windows opened from this panel and not yet closed, oldest first.
+  const std::vector<std::unique_ptr<TFrmUserBoard>>& UserBoards() const { return userBoards_; }
+
  private:
   struct ActionRow;
   void CreateComponents();
@@ -97,6 +105,8 @@ class TFrmVanteo : public platform::Form {
 
   // Loads the file the user chose, then shows the info text the reader built, if any.
   void LoadChosenFile(const std::string& fileName);
+  // Frees a user board window that closed itself.
+  void UserBoardFreed(platform::Form& window);
 
   BoardWindowSurface boardSurface_;
   ZBadukTable Table_;
@@ -111,6 +121,8 @@ class TFrmVanteo : public platform::Form {
   platform::TextBox* EditOrderNo_ = nullptr;
   std::array<platform::TextBox*, 11> infoBoxes_{};  // in the order of the info text's fields
   std::unique_ptr<TFrmGoToOrderNo> goToDialog_;     // while the go-to command runs
+  SurfaceFactory surfaceFactory_;
+  std::vector<std::unique_ptr<TFrmUserBoard>> userBoards_;      // they use Table_ while open
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // watched by continuations
 };
 

@@ -232,8 +232,10 @@ TEST_F(DolmiraXTest, ObjectHtmlEmbedsTheRecordAndOptionsAtTheWindowsSize) {
   const std::string record = GetRecordText(Table());
   const std::string options = OptionString(Table());
   EXPECT_EQ(html.value, ExpectedHtml(record, options));
-  // The template itself, without the four values, is 226 characters.
-  EXPECT_EQ(html.value.size() - record.size() - options.size() - 6 + 8, 226u);
+  // The template, with its four placeholders "%d", "%d", "%s", "%s" in place of the values, is
+  // 226 characters long.
+  const std::size_t values = std::string("348303").size() + record.size() + options.size();
+  EXPECT_EQ(html.value.size() - values + std::string("%d%d%s%s").size(), 226u);
 
   const ObjectTagValues back = ParseObjectTag(text::Utf16ToCp949(html.value));
   EXPECT_EQ(back, (ObjectTagValues{record, "", options}));

@@ -10,6 +10,8 @@
 #include "support/board_diagram.h"
 #include "support/sample_game.h"
 #include "windows/go_to_order_no.h"
+#include "windows/stone_edit.h"
+#include "windows/user_board.h"
 
 namespace dolmira::control::test {
 namespace {
@@ -331,6 +333,54 @@ TEST_F(ViewerPanelTest, TheGoToDialogShowsTheTypedMoveAndIsFreedWhenItCloses) {
   Button("BtnGoTo").Click();
   control.reset();
   EXPECT_TRUE(platform::Form::OpenDialogs().empty()) << "the dialog goes with the panel";
+}
+
+// A window without a screen that counts how many of its kind are gone.
+class CountedSurface : public headless::HeadlessSurface {
+ public:
+  explicit CountedSurface(int& gone) : gone_(gone) {}
+  ~CountedSurface() override { ++gone_; }
+
+ private:
+  int& gone_;
+};
+
+TEST_F(ViewerPanelTest, UserBoardsOpenAtTheShownMoveAndCloseWithThePanel) {
+  int gone = 0;
+  Panel().SetWindowSurfaceFactory([&] { return std::make_unique<CountedSurface>(gone); });
+  PlayFirst(120);
+  ASSERT_TRUE(control->SetOrderNo(37).ok);
+  Button("BtnUserBoard").Click();
+  ChooseMenu("N7");
+  Button("BtnUserBoard").Click();
+  ASSERT_EQ(Panel().UserBoards().size(), 3u);
+  TFrmUserBoard& first = *Panel().UserBoards()[0];
+  EXPECT_TRUE(first.Showing());
+  EXPECT_EQ(first.SourceTable(), &Table());
+  EXPECT_EQ(first.Table().OrderNo(), 37);
+  EXPECT_EQ(first.Table().OrderNum(), 120);
+  EXPECT_EQ(Table().OrderNo(), 37);
+
+  TFrmUserBoard* second = Panel().UserBoards()[1].get();
+  second->Close();
+  EXPECT_EQ(gone, 1) << "a window the user closes is freed";
+  ASSERT_EQ(Panel().UserBoards().size(), 2u);
+  EXPECT_NE(Panel().UserBoards()[0].get(), second);
+  EXPECT_NE(Panel().UserBoards()[1].get(), second);
+
+  control.reset();
+  EXPECT_EQ(gone, 3) << "the windows still open go with the panel";
+}
+
+TEST_F(ViewerPanelTest, AControlClickInEditModeOpensTheStoneEditDialog) {
+  const platform::Rect r = Table().CellRect(7, 7);
+  Table().LeftButtonUp((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, kKeyControl);
+  ASSERT_EQ(platform::Form::OpenDialogs().size(), 1u);
+  EXPECT_NE(dynamic_cast<TFrmStoneEdit*>(platform::Form::OpenDialogs().back()), nullptr);
+  EXPECT_EQ(Table().StoneAt(7, 7)->StoneType(), stBlack);
+  EXPECT_TRUE(Table().StoneAt(7, 7)->Preset());
+  platform::Form::OpenDialogs().back()->KeyDown(platform::kKeyEscape);
+  EXPECT_TRUE(platform::Form::OpenDialogs().empty());
 }
 
 TEST_F(ViewerPanelTest, TheMenuAndTheBarShowTheActions) {
