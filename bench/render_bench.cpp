@@ -67,21 +67,22 @@ void ReportAllocations(benchmark::State& state, long before) {
       static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
-void BM_RepaintViewer(benchmark::State& state) {
-  Scene scene(576, 362, false);
+// A full repaint of a control of `width` x `height`, with or without the ruler.
+void Repaint(benchmark::State& state, int width, int height, bool ruler) {
+  Scene scene(width, height, ruler);
   const long before = allocations;
   for (auto _ : state)
     scene.window.PaintNow(scene.table);
   ReportAllocations(state, before);
 }
+
+void BM_RepaintViewer(benchmark::State& state) {
+  Repaint(state, 576, 362, false);
+}
 BENCHMARK(BM_RepaintViewer)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintUserBoard(benchmark::State& state) {
-  Scene scene(500, 500, true);
-  const long before = allocations;
-  for (auto _ : state)
-    scene.window.PaintNow(scene.table);
-  ReportAllocations(state, before);
+  Repaint(state, 500, 500, true);
 }
 BENCHMARK(BM_RepaintUserBoard)->Unit(benchmark::kMicrosecond);
 

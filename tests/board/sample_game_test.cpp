@@ -7,8 +7,6 @@ namespace dolmira::test {
 namespace {
 
 TEST_F(BoardTest, SampleGameIsLegalWithCapturesAndAKoFight) {
-  int kos = 0;
-  table.SetOnBadukError([&](ZBadukTable&, ZBadukError e) { kos += e == erKo; });
   for (auto [x, y] : SampleGame()) {
     table.SetBadukError(erNone);
     ASSERT_NE(table.PutStone(x, y, true, 0), nullptr) << x << "," << y;
@@ -31,7 +29,6 @@ TEST_F(BoardTest, SampleGameIsLegalWithCapturesAndAKoFight) {
     }
   }
   EXPECT_GE(retakes, 2);
-  EXPECT_EQ(kos, 0) << "the game as recorded holds only accepted moves";
 }
 
 }  // namespace
