@@ -22,9 +22,9 @@ constexpr std::array<Entity, 4> kEntities{{
 
 // After a name part matched: drops up to the opening quote and takes the value up to the
 // closing one. `token` becomes the raw value, which the later comparisons see.
-void TakeValue(std::string& rest, std::string& token, std::string& value) {
-  TakeTrimmedToken(rest, "\"", token);
-  TakeTrimmedToken(rest, "\"", token);
+void TakeValue(std::string_view& rest, std::string_view& token, std::string& value) {
+  TakeTrimmedTokenView(rest, "\"");
+  token = TakeTrimmedTokenView(rest, "\"");
   value = UnescapeHtmlAttribute(token);
 }
 
@@ -32,11 +32,11 @@ void TakeValue(std::string& rest, std::string& token, std::string& value) {
 
 ObjectTagValues ParseObjectTag(const std::string& text) {
   ObjectTagValues values;
-  std::string rest = ReplaceAll(text, "\r\n", "");
-  std::string token;
+  const std::string joined = ReplaceAll(text, "\r\n", "");
+  std::string_view rest = joined;
   while (!rest.empty()) {
-    TakeTrimmedToken(rest, "param", token);
-    TakeTrimmedToken(rest, "value", token);
+    TakeTrimmedTokenView(rest, "param");
+    std::string_view token = TakeTrimmedTokenView(rest, "value");
     if (token == "name=\"INFO\"") TakeValue(rest, token, values.Info);
     if (token == "name=\"DATA\"") TakeValue(rest, token, values.Data);
     if (token == "name=\"OPTIONS\"") TakeValue(rest, token, values.Options);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "text/gen_utils.h"
 
@@ -19,7 +20,7 @@ std::string ColorText(platform::ColorValue color) {
   return digits;
 }
 
-void ApplyItem(ZBadukTable& table, const std::string& key, const std::string& value) {
+void ApplyItem(ZBadukTable& table, std::string_view key, std::string_view value) {
   if (key == "BoardSize") {
     table.SetBoardSize(TextToIntDef(value, 19));
   } else if (key == "BoardColor") {
@@ -50,12 +51,10 @@ std::string OptionString(const ZBadukTable& table) {
 }
 
 void SetOptionString(ZBadukTable& table, const std::string& options) {
-  std::string rest = options;
-  std::string item;
-  std::string key;
+  std::string_view rest = options;
   while (!rest.empty()) {
-    TakeToken(rest, ";", item);
-    TakeToken(item, "=", key);
+    std::string_view item = TakeTokenView(rest, ";");
+    const std::string_view key = TakeTokenView(item, "=");
     ApplyItem(table, key, item);
   }
 }

@@ -154,6 +154,18 @@ void TakeTrimmedToken(std::string& source, std::string_view separator, std::stri
   token = Trim(token);
 }
 
+std::string_view TakeTokenView(std::string_view& source, std::string_view separator) {
+  const std::size_t p = separator.empty() ? std::string_view::npos : source.find(separator);
+  const std::string_view token = source.substr(0, p);
+  source = p == std::string_view::npos ? std::string_view() : source.substr(p + separator.size());
+  return token;
+}
+
+std::string_view TakeTrimmedTokenView(std::string_view& source, std::string_view separator) {
+  source = TrimView(source);
+  return TrimView(TakeTokenView(source, separator));
+}
+
 std::string ReplaceAll(std::string_view source, std::string_view search,
                        std::string_view replacement) {
   if (search.empty()) return std::string(source);
@@ -218,11 +230,15 @@ std::int32_t TextToIntDef(std::string_view text, std::int32_t def) {
 }
 
 std::string Trim(std::string_view text) {
+  return std::string(TrimView(text));
+}
+
+std::string_view TrimView(std::string_view text) {
   while (!text.empty() && IsBlank(text.front()))
     text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back()))
     text.remove_suffix(1);
-  return std::string(text);
+  return text;
 }
 
 std::string WholeFileText(std::string_view bytes) {

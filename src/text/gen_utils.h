@@ -39,6 +39,11 @@ void TakeToken(std::string& source, std::string_view separator, std::string& tok
 // Trims `source`, then TakeToken, then trims `token`. What remains in `source` is left as is.
 void TakeTrimmedToken(std::string& source, std::string_view separator, std::string& token);
 
+// TakeToken and TakeTrimmedToken on a view: the token is returned and `source` moves past it,
+// so that cutting a whole text into tokens takes time in proportion to its length.
+std::string_view TakeTokenView(std::string_view& source, std::string_view separator);
+std::string_view TakeTrimmedTokenView(std::string_view& source, std::string_view separator);
+
 // `source` with every occurrence of `search` replaced by `replacement`, scanning left to right
 // without overlap; the replacement is never searched again. An empty `search` changes nothing.
 std::string ReplaceAll(std::string_view source, std::string_view search,
@@ -57,6 +62,7 @@ std::int32_t TextToIntDef(std::string_view text, std::int32_t def);
 
 // `text` without blanks at either end.
 std::string Trim(std::string_view text);
+std::string_view TrimView(std::string_view text);
 
 // The bytes of a whole text file as the readers take it: the bytes before the first zero byte,
 // every line end (CR LF, CR or LF) made CR LF, and a CR LF after the last line too.

@@ -113,6 +113,9 @@ TEST(GenUtils, TakeTokenCutsAtTheFirstSeparator) {
     TakeToken(source, c.separator, token);
     EXPECT_EQ(token, c.token) << c.source;
     EXPECT_EQ(source, c.rest) << c.source;
+    std::string_view view = c.source;
+    EXPECT_EQ(TakeTokenView(view, c.separator), c.token) << c.source;
+    EXPECT_EQ(view, c.rest) << c.source;
   }
 }
 
@@ -143,6 +146,15 @@ TEST(GenUtils, TakeTrimmedTokenTrimsSourceAndToken) {
   source = "  \r\n ";
   TakeTrimmedToken(source, ";", token);
   EXPECT_EQ(token, "");
+  EXPECT_EQ(source, "");
+}
+
+TEST(GenUtils, TakeTrimmedTokenViewCutsAsTheStringForm) {
+  std::string_view source = "\t O1=B,3,4 ; ;S2=W,1,1 \r\n";
+  EXPECT_EQ(TakeTrimmedTokenView(source, ";"), "O1=B,3,4");
+  EXPECT_EQ(source, " ;S2=W,1,1");  // trimmed at its end by the first call, not yet at its front
+  EXPECT_EQ(TakeTrimmedTokenView(source, ";"), "");
+  EXPECT_EQ(TakeTrimmedTokenView(source, ";"), "S2=W,1,1");
   EXPECT_EQ(source, "");
 }
 
