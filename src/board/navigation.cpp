@@ -1,6 +1,7 @@
 // Navigation: showing the position after any move, cutting the record back, the marker.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "board/baduk_table.h"
 
@@ -106,6 +107,10 @@ void ZBadukTable::SetMarkingNo(int V) {
 }
 
 ZBadukStone* ZBadukTable::GetMoveStone(int N) {
+  // Entries keep 16-bit numbers: no entry carries a number beyond that range, and a record that
+  // long (whose numbers wrapped) would otherwise be searched in full for every move played.
+  if (N < std::numeric_limits<std::int16_t>::min() || N > std::numeric_limits<std::int16_t>::max())
+    return nullptr;
   // A stone entry's Number equals its MoveNo, so in an ordered list the search can start at the
   // last entry of move N.
   std::size_t i = FMovesOrdered ? FirstEntryAfter(N) : FMoves.size();
