@@ -98,7 +98,7 @@ void ZBadukTable::SetBadukError(ZBadukError Error) {
 }
 
 void ZBadukTable::SetBoardSize(int v) {
-  FBoardSize = (v == 9 || v == 13 || v == 15 || v == 19) ? v : 19;
+  FBoardSize = v >= kMinBoardSize && v <= kMaxBoardSize ? v : kMaxBoardSize;
   NormalizeViewRect();
   Resized();
 }

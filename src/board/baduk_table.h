@@ -49,8 +49,11 @@ class ZBadukTable : public platform::Control {
   void SetBadukError(ZBadukError Error);
   ZBadukError LastError() const { return FLastError; }
 
+  // Lines of the board: 2 to 19; the board uses the top-left corner of the grid.
+  static constexpr int kMinBoardSize = 2;
+  static constexpr int kMaxBoardSize = 19;
   int BoardSize() const { return FBoardSize; }
-  // 9, 13, 15 or 19 (anything else gives 19); lays the board out again.
+  // Any size from 2 to 19 (anything else gives 19); lays the board out again.
   void SetBoardSize(int v);
 
   // ---- Moves and captures (move_play.cpp) ----

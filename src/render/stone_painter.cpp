@@ -156,18 +156,19 @@ void PaintHighlight(const ZBadukStone& cell, Canvas& canvas) {
 }  // namespace
 
 bool IsStarPoint(int boardSize, int x, int y) {
-  switch (boardSize) {
-    case 9:
-      return x == 5 && y == 5;
-    case 13:
-      return ((x == 4 || x == 10) && (y == 4 || y == 10)) || (x == 7 && y == 7);
-    case 15:
-      return x == 8 && y == 8;
-    case 19:
-      return (x == 4 || x == 10 || x == 16) && (y == 4 || y == 10 || y == 16);
-    default:
-      return false;
-  }
+  const int middle = (boardSize + 1) / 2;
+  // The 9 and 15 line boards mark their centre only.
+  if (boardSize == 9 || boardSize == 15) return x == middle && y == middle;
+  // Smaller boards have no sensible point to mark.
+  if (boardSize < 7) return false;
+  // Corner points on the third line below 13 lines, on the fourth from 13 on; odd boards add
+  // the centre, and from 17 lines on the middle of each side as well.
+  const int line = boardSize < 13 ? 3 : 4;
+  const auto onCornerLine = [&](int i) { return i == line || i == boardSize + 1 - line; };
+  if (onCornerLine(x) && onCornerLine(y)) return true;
+  if (boardSize % 2 == 0) return false;
+  if (x == middle && y == middle) return true;
+  return boardSize >= 17 && ((x == middle && onCornerLine(y)) || (y == middle && onCornerLine(x)));
 }
 
 void PaintBackground(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {

@@ -25,7 +25,9 @@ void PaintBackground(const ZBadukTable& table, const ZBadukStone& cell, platform
 // The grid lines through a board point and its star point.
 void PaintGrid(const ZBadukTable& table, const ZBadukStone& cell, platform::Canvas& canvas);
 
-// Whether (x, y) is a star point of a board of `boardSize` lines.
+// Whether (x, y) is a star point of a board of `boardSize` lines: the centre of 9 and 15;
+// below 7 none; else the four corner points on the third line (below 13) or the fourth, with the
+// centre on odd sizes and the middle of each side from 17 on. 13 and 19 thus keep their 5 and 9.
 bool IsStarPoint(int boardSize, int x, int y);
 
 }  // namespace dolmira::render

@@ -51,13 +51,18 @@ TEST_F(BoardTest, StoneAtAnswersOnlyForBoardPoints) {
   EXPECT_EQ(table.StoneAt(9, 9), table.Cell(9, 9));
 }
 
-TEST_F(BoardTest, BoardSizeAcceptsOnlyTheFourSizes) {
-  for (int size : {9, 13, 15, 19}) {
-    table.SetBoardSize(size);
-    EXPECT_EQ(table.BoardSize(), size);
+TEST_F(BoardTest, BoardSizeAcceptsTwoToNineteenAndMakesAnythingElseNineteen) {
+  const std::pair<int, int> cases[] = {{2, 2},   {7, 7},  {10, 10}, {13, 13}, {18, 18},
+                                       {19, 19}, {1, 19}, {0, 19},  {20, 19}, {-7, 19}};
+  for (auto [written, size] : cases) {
+    ZBadukTable board;
+    board.SetBoardSize(written);
+    EXPECT_EQ(board.BoardSize(), size) << written;
+    // The whole 19-line window of a new board becomes the whole board of the new size.
+    EXPECT_EQ(board.ViewRect(), (platform::Rect{1, 1, size, size})) << written;
+    EXPECT_EQ(board.StoneAt(size, size), board.Cell(size, size)) << written;
+    EXPECT_EQ(board.StoneAt(size + 1, 1), nullptr) << written;
   }
-  table.SetBoardSize(10);
-  EXPECT_EQ(table.BoardSize(), 19);
 }
 
 TEST_F(BoardTest, SmallerBoardLeavesStonesBeyondItInTheirCells) {

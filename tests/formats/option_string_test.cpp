@@ -74,7 +74,10 @@ struct ApplyCase {
 TEST_F(OptionStringTest, ItemsApplyInOrderAndOnlyExactKeysMatch) {
   const ApplyCase cases[] = {
       {"", "BoardSize=13;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
-      {"BoardSize=12;",
+      {"BoardSize=7;", "BoardSize=7;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardSize=20;",
+       "BoardSize=19;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardSize=1;",
        "BoardSize=19;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
       {"BoardSize=9", "BoardSize=9;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
       {"BoardSize;", "BoardSize=19;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "golden.h"
 #include "render/builtin_pictures.h"
@@ -65,6 +67,17 @@ TEST_F(PainterTest, SmallBoardWithRuler) {
   Layout(220, 200);
   PlayMoves(table, {{3, 3}, {7, 7}, {5, 5}, {3, 7}});
   EXPECT_TRUE(MatchesGolden(Painted(), "board_9_ruler", 0x14ff445b2c95e559ULL));
+}
+
+// A size other than the four usual ones: the grid ends at the seventh line, its star points and
+// ruler (A to G, 1 to 7) go with it, and its edge closes the corner group.
+TEST_F(PainterTest, SevenLineBoardWithRuler) {
+  table.SetBoardSize(7);
+  table.SetShowRuller(true);
+  Layout(200, 200);
+  // Move 5 takes the white stone in the bottom-left corner.
+  PlayMoves(table, {{2, 6}, {1, 7}, {2, 7}, {6, 6}, {1, 6}, {6, 2}, {2, 2}, {7, 7}});
+  EXPECT_TRUE(MatchesGolden(Painted(), "board_7_ruler", 0x7cb1dba40e91e910ULL));
 }
 
 TEST_F(PainterTest, ViewWindowShowsOnlyItsCells) {
@@ -195,18 +208,31 @@ TEST_F(PainterTest, StoneImagesAreScaledPerLayoutAndTransparentByTheirCorner) {
 }
 
 TEST(StarPoints, EachBoardSizeHasItsPoints) {
-  const std::pair<int, int> counts[] = {{9, 1}, {13, 5}, {15, 1}, {19, 9}};
-  for (auto [size, expected] : counts) {
-    int found = 0;
-    for (int x = 1; x <= size; ++x) {
-      for (int y = 1; y <= size; ++y)
-        found += render::IsStarPoint(size, x, y);
+  using Points = std::vector<std::pair<int, int>>;
+  const std::pair<int, Points> cases[] = {
+      {2, {}},
+      {6, {}},
+      {7, {{3, 3}, {3, 5}, {4, 4}, {5, 3}, {5, 5}}},
+      {8, {{3, 3}, {3, 6}, {6, 3}, {6, 6}}},
+      {9, {{5, 5}}},
+      {11, {{3, 3}, {3, 9}, {6, 6}, {9, 3}, {9, 9}}},
+      {12, {{3, 3}, {3, 10}, {10, 3}, {10, 10}}},
+      {13, {{4, 4}, {4, 10}, {7, 7}, {10, 4}, {10, 10}}},
+      {14, {{4, 4}, {4, 11}, {11, 4}, {11, 11}}},
+      {15, {{8, 8}}},
+      {17, {{4, 4}, {4, 9}, {4, 14}, {9, 4}, {9, 9}, {9, 14}, {14, 4}, {14, 9}, {14, 14}}},
+      {18, {{4, 4}, {4, 15}, {15, 4}, {15, 15}}},
+      {19, {{4, 4}, {4, 10}, {4, 16}, {10, 4}, {10, 10}, {10, 16}, {16, 4}, {16, 10}, {16, 16}}},
+  };
+  for (const auto& [size, expected] : cases) {
+    Points found;
+    for (int x = 1; x <= 20; ++x) {
+      for (int y = 1; y <= 20; ++y) {
+        if (render::IsStarPoint(size, x, y)) found.emplace_back(x, y);
+      }
     }
     EXPECT_EQ(found, expected) << size;
   }
-  EXPECT_TRUE(render::IsStarPoint(13, 7, 7));
-  EXPECT_TRUE(render::IsStarPoint(19, 16, 4));
-  EXPECT_FALSE(render::IsStarPoint(19, 7, 7));
 }
 
 }  // namespace

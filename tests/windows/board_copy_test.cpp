@@ -66,6 +66,19 @@ TEST_F(BoardCopyTest, TheWholeRecordWithOptionsAndViewBothBoardsAtTheShownMove) 
   EXPECT_EQ(GetRecordText(target), GetRecordText(source));
 }
 
+// The copy takes the source's size, so the edge of a seven-line board closes a group on it.
+TEST_F(BoardCopyTest, ACopyOfASmallBoardPlaysOnThatBoard) {
+  SetOptionString(source, "BoardSize=7;ShowRuller=1;");
+  PlayMoves(source, {{6, 1}, {7, 1}});
+  CopyBoardFrom(target, source, false);
+  EXPECT_EQ(target.BoardSize(), 7);
+  EXPECT_EQ(target.ViewRect(), (platform::Rect{1, 1, 8, 8}));
+  EXPECT_EQ(BoardDiagram(target), BoardDiagram(source));
+  target.PutStone(7, 2, true, 0);
+  EXPECT_EQ(target.StoneAt(7, 1)->StoneType(), stNone);
+  EXPECT_EQ(target.DeadWhite(), 1);
+}
+
 // The cells of the position copy: which are copied and with what.
 TEST_F(BoardCopyTest, APositionBecomesPresetStonesThatKeepOnlyPresetTextsAndNumbers) {
   SetPresetStone(source, 1, 1, stBlack, shNone, "7", true);
