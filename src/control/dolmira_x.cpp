@@ -111,6 +111,7 @@ HResult TDolmiraX::SetDATA(std::u16string_view value) {
   return Guarded([&] {
     StoreText(value, FData);
     SetRecordText(FViewer->Table(), FData);
+    FViewer->ShowCaptures();
     FViewer->Table().SetInputMode(modeView);
   });
 }
@@ -151,6 +152,7 @@ HResultOf<std::u16string> TDolmiraX::ObjectHTML() {
 HResult TDolmiraX::LoadFile(std::u16string_view FileName) {
   return Guarded([&] {
     const std::string info = LoadRecordFile(FViewer->Table(), text::Utf16ToCp949(FileName));
+    FViewer->ShowCaptures();
     if (!info.empty()) FViewer->ShowInfo(info);
   });
 }

@@ -175,9 +175,13 @@ void TFrmVanteo::TableChangeOrderNo(ZBadukTable& Sender) {
   EditOrderNo_->SetText(std::to_string(Sender.OrderNo()));
 }
 
-void TFrmVanteo::TableChangeOrderNum(ZBadukTable& Sender) {
-  EditBCap_->SetText(std::to_string(Sender.DeadWhite()));
-  EditWCap_->SetText(std::to_string(Sender.DeadBlack()));
+void TFrmVanteo::TableChangeOrderNum(ZBadukTable&) {
+  ShowCaptures();
+}
+
+void TFrmVanteo::ShowCaptures() {
+  EditBCap_->SetText(std::to_string(Table_.DeadWhite()));
+  EditWCap_->SetText(std::to_string(Table_.DeadBlack()));
 }
 
 void TFrmVanteo::TableResize(ZBadukTable& Sender) {
@@ -223,12 +227,14 @@ void TFrmVanteo::ActionLoadFileExecute() {
 
 void TFrmVanteo::LoadChosenFile(const std::string& fileName) {
   const std::string info = LoadRecordFile(Table_, fileName);
+  ShowCaptures();
   if (!info.empty()) ShowInfo(info);
 }
 
 void TFrmVanteo::ActionPasteFIleExecute() {
   const ObjectTagValues values = ParseObjectTag(platform::CurrentPlatform().ClipboardText());
   SetRecordText(Table_, values.Data);
+  ShowCaptures();
   SetOptionString(Table_, values.Options);
   ShowInfo(values.Info);
 }

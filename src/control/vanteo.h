@@ -68,6 +68,10 @@ class TFrmVanteo : public platform::Form {
   // Fills the eleven info boxes from an info text (fields separated by ";"); a non-empty text
   // also shows the info panel and the board's first move.
   void ShowInfo(const std::string& Info);
+  // Writes the board's capture counts into the capture boxes: Black's captures (the board's
+  // DeadWhite) and White's (DeadBlack). Called once a record has been read, since its last
+  // records may take stones off without adding a move.
+  void ShowCaptures();
   // Switches automatic play on or off; the play button is down exactly while it runs.
   void SetAutoPlay(bool Value);
   // Fills a parent client area of `width` x `height`: the bar along the bottom, the board above.

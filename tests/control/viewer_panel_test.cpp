@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control_host.h"
@@ -291,6 +293,37 @@ TEST_F(ViewerPanelTest, PastingAnObjectSnippetLoadsItsRecordOptionsAndInfo) {
   ChooseMenu("N9");
   EXPECT_EQ(GetRecordText(Table()), record);
   EXPECT_EQ(InfoBoxes(), std::vector<std::string>(11));
+}
+
+// A record whose last record takes a stone off: the boxes show the count after it, whichever way
+// the record arrives.
+TEST_F(ViewerPanelTest, CaptureBoxesShowTheCountsOfTheRecordAsRead) {
+  const std::string record = "O1=B,2,1;O2=W,1,1;O3=B,1,2;D3=W,1,1;";
+  const TempFile file("captures.bdw", record);
+  const std::vector<std::pair<std::string, std::function<void()>>> roads = {
+      {"DATA", [&] { ASSERT_TRUE(control->SetDATA(text::Cp949ToUtf16(record)).ok); }},
+      {"LoadFile", [&] { ASSERT_TRUE(control->LoadFile(text::Cp949ToUtf16(file.Path())).ok); }},
+      {"paste",
+       [&] {
+         platform.SetClipboardText("<param name=\"DATA\" value=\"" + record + "\">");
+         ChooseMenu("N9");
+       }},
+      {"load command",
+       [&] {
+         ChooseMenu("N8");
+         platform.PickFile(file.Path());
+       }},
+  };
+  for (const auto& [road, read] : roads) {
+    SCOPED_TRACE(road);
+    Table().ResetBoard();
+    Table().PutStone(10, 10, true, 0);  // a move: the boxes show no captures
+    ASSERT_EQ(Box("EditBCap"), "0");
+    read();
+    EXPECT_EQ(Table().DeadWhite(), 1);
+    EXPECT_EQ(Box("EditBCap"), "1");
+    EXPECT_EQ(Box("EditWCap"), "0");
+  }
 }
 
 TEST_F(ViewerPanelTest, TheBoardSizeDecidesWhereTheInfoPanelLies) {
