@@ -122,7 +122,9 @@ TEST(Widgets, SpinEditBoundsWritesAndArrowsButNotTyping) {
   EXPECT_EQ(spin.Value(), 37) << "equal bounds take the value unchanged";
   spin.SetMax(0);
   spin.SetValue(0);
-  EXPECT_EQ(spin.Value(), 1);
+  EXPECT_EQ(spin.Value(), 1) << "below both bounds: the minimum";
+  spin.SetValue(5);
+  EXPECT_EQ(spin.Value(), 0) << "above both bounds: the maximum";
 }
 
 TEST(Widgets, HandlerErrorsGoToTheApplicationHook) {

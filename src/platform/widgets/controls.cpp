@@ -95,7 +95,15 @@ int SpinEdit::Value() const {
 }
 
 void SpinEdit::SetValue(int value) {
-  if (min_ != max_) value = std::clamp(value, min_, std::max(min_, max_));
+  // Min is tested first: with Max below Min, a number below Min becomes Min and one above Max
+  // becomes Max.
+  if (min_ != max_) {
+    if (value < min_) {
+      value = min_;
+    } else if (value > max_) {
+      value = max_;
+    }
+  }
   SetText(std::to_string(value));
 }
 

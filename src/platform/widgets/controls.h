@@ -140,9 +140,10 @@ class ComboBox : public Widget {
   std::function<void()> onChange_;
 };
 
-// An integer box with up and down arrows. Setting the value keeps it within Min..Max unless the
-// two are equal; the arrows never leave the bounds; reading the value converts the text as typed,
-// unbounded, and gives Min for a text that is no integer.
+// An integer box with up and down arrows. Setting the value brings a number below Min up to
+// Min, else one above Max down to Max, unless the two are equal; the arrows never leave the
+// bounds; reading the value converts the text as typed, unbounded, and gives Min for a text that
+// is no integer.
 class SpinEdit : public Widget {
  public:
   using Widget::Widget;
