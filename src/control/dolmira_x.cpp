@@ -111,7 +111,7 @@ HResult TDolmiraX::SetDATA(std::u16string_view value) {
   return Guarded([&] {
     StoreText(value, FData);
     SetRecordText(FViewer->Table(), FData);
-    FViewer->ShowCaptures();
+    if (!FData.empty()) FViewer->ShowCaptures();  // an empty text leaves the board as it was
     FViewer->Table().SetInputMode(modeView);
   });
 }

@@ -234,7 +234,7 @@ void TFrmVanteo::LoadChosenFile(const std::string& fileName) {
 void TFrmVanteo::ActionPasteFIleExecute() {
   const ObjectTagValues values = ParseObjectTag(platform::CurrentPlatform().ClipboardText());
   SetRecordText(Table_, values.Data);
-  ShowCaptures();
+  if (!values.Data.empty()) ShowCaptures();  // an empty record text leaves the board as it was
   SetOptionString(Table_, values.Options);
   ShowInfo(values.Info);
 }

@@ -324,6 +324,14 @@ TEST_F(ViewerPanelTest, CaptureBoxesShowTheCountsOfTheRecordAsRead) {
     EXPECT_EQ(Box("EditBCap"), "1");
     EXPECT_EQ(Box("EditWCap"), "0");
   }
+  // An empty record changes nothing, the boxes included: they keep the counts after the last
+  // move while the board shows an earlier one.
+  Table().SetOrderNo(2);
+  ASSERT_EQ(Table().DeadWhite(), 0);
+  ASSERT_TRUE(control->SetDATA(u"").ok);
+  platform.SetClipboardText("no object here");
+  ChooseMenu("N9");
+  EXPECT_EQ(Box("EditBCap"), "1");
 }
 
 TEST_F(ViewerPanelTest, TheBoardSizeDecidesWhereTheInfoPanelLies) {
