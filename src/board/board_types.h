@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace dolmira {
 
@@ -51,6 +52,10 @@ struct ZBadukMove {
 
   bool operator==(const ZBadukMove&) const = default;
 };
+
+// The range of move numbers an entry can hold; the board plays no move numbered outside it.
+constexpr int kMinMoveNo = std::numeric_limits<std::int16_t>::min();
+constexpr int kMaxMoveNo = std::numeric_limits<std::int16_t>::max();
 
 // Key state of a mouse click as the board reports it.
 constexpr int kKeyLeft = 1;

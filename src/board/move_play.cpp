@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/baduk_table.h"
+#include "board/move_limit_error.h"
 #include "text/codec.h"
 
 namespace dolmira {
@@ -79,6 +80,10 @@ ZBadukMove* ZBadukTable::PutStone(int X, int Y, bool CheckRules, int Seconds) {
   const bool onGrid = InPlayableExtent(X, Y);
   const stType T = onGrid ? Cell(X, Y)->StoneType() : stPass;
   if (onGrid && CheckRules && T != stNone) return nullptr;
+
+  // Refused before anything changes, so the record read so far stays whole.
+  const int next = FOrderNum == 0 ? FStartOrderNo : FOrderNum + 1;
+  if (next < kMinMoveNo || next > kMaxMoveNo) throw ZMoveLimitError(next);
 
   if (FOrderNum == 0) {
     FOrderNum = FStartOrderNo - 1;
