@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct ColourCase {
   std::string text;
   std::string colours;  // of the entries read, as Colours() gives them
   std::string written;  // the text written back from the board, after its V record
+
+  friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class ColourRecordTest : public RecordTextTest, public ::testing::WithParamInterface<ColourCase> {};
