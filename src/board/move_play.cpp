@@ -100,7 +100,7 @@ ZBadukMove* ZBadukTable::PutStone(int X, int Y, bool CheckRules, int Seconds) {
   switch (T) {
     case stNone: {
       entryIndex = FMoves.size();
-      AddMove(mkStone, X, Y, FCurrStoneType)->Seconds = static_cast<std::int16_t>(Seconds);
+      AddMove(mkStone, X, Y, FCurrStoneType)->Seconds = EntrySeconds(Seconds);
       added = true;
       SetMarkingNo(FOrderNo);
       if (CheckRules) {
@@ -156,7 +156,7 @@ ZBadukMove* ZBadukTable::AddMove(ZMoveKind Kind, int X, int Y, stType Color) {
   E.X = static_cast<std::int16_t>(X);
   E.Y = static_cast<std::int16_t>(Y);
   E.MoveNo = static_cast<std::int16_t>(FOrderNum);
-  E.Seconds = static_cast<std::int16_t>(FMoveSeconds);
+  E.Seconds = EntrySeconds(FMoveSeconds);
   FMoveSeconds = 0;
   AppendMove(E);
   return &FMoves.back();

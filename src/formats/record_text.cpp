@@ -104,9 +104,6 @@ bool TakeZero(std::string& fields) {
   return TextToIntDef(field, 1) == 0;
 }
 
-constexpr int kMinSeconds = std::numeric_limits<std::int16_t>::min();
-constexpr int kMaxSeconds = std::numeric_limits<std::int16_t>::max();
-
 // A time counter plus the seconds of one move, held within the counter's range.
 int AddSeconds(int total, int seconds) {
   const std::int64_t sum = std::int64_t{total} + seconds;
@@ -145,10 +142,10 @@ void ReadMove(ZBadukTable& table, std::string fields, stType color) {
   const int y = TakeInt(fields, 0);
   // An entry keeps 16 bits of its seconds: held within that range, the seconds and the time
   // counters read back as they are written.
-  const int seconds = std::clamp(TextToIntDef(fields, 0), kMinSeconds, kMaxSeconds);
+  const std::int16_t seconds = EntrySeconds(TextToIntDef(fields, 0));
   if (!pass && !OnBoard(table, x, y)) return;
   if (ZBadukMove* entry = PutStoneIn(table, x, y, color)) {
-    entry->Seconds = static_cast<std::int16_t>(seconds);
+    entry->Seconds = seconds;
   }
   if (table.CurrStoneType() == stBlack) table.SetTimeBlack(AddSeconds(table.TimeBlack(), seconds));
   if (table.CurrStoneType() == stWhite) table.SetTimeWhite(AddSeconds(table.TimeWhite(), seconds));

@@ -252,6 +252,14 @@ TEST_F(MovePlayTest, MovesNumberedBeyondWhatAnEntryHoldsAreRefused) {
   }
 }
 
+TEST_F(MovePlayTest, SecondsBeyondWhatAnEntryHoldsAreHeldAtItsLimit) {
+  EXPECT_EQ(table.PutStone(1, 1, true, 70000)->Seconds, 32767);
+  EXPECT_EQ(table.PutStone(2, 2, true, -70000)->Seconds, -32768);
+  for (int i = 0; i < 40000; ++i)
+    table.ClockTick();
+  EXPECT_EQ(table.PutStone(0, 0, true, 0)->Seconds, 32767);  // a pass takes the clock's count
+}
+
 TEST_F(MovePlayTest, MoveBeyondASmallerBoardIsRecordedWithoutAStone) {
   const ZBadukMove* entry = table.PutStone(12, 12, true, 0);
   ASSERT_NE(entry, nullptr);
