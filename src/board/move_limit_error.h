@@ -7,8 +7,8 @@
 
 namespace dolmira {
 
-// A move was to be numbered beyond what a move-list entry holds. Readers let it pass, so a
-// record that long fails to load as a whole with this message.
+// A move was to be numbered beyond what a move-list entry holds. Readers do not catch it: a
+// record that long fails to load with this message, the moves before it played.
 class ZMoveLimitError : public std::runtime_error {
  public:
   explicit ZMoveLimitError(int moveNo)
