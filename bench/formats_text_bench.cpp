@@ -1,4 +1,5 @@
-// The record text of the 250-move sample game: reading it onto a board and writing it back.
+// The record text of the 250-move sample game: reading it onto a board and writing it back; and
+// reading records of passes up to the longest a board holds, which should grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,6 +40,22 @@ void BM_SetRecordText(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_SetRecordText);
+
+void BM_SetRecordTextOfPasses(benchmark::State& state) {
+  headless::HeadlessPlatform platform;
+  std::string text = "P=B,1;";
+  for (std::int64_t i = 1; i <= state.range(0); ++i)
+    text += "O" + std::to_string(i) + "=X,0,0;";
+  ZBadukTable table;
+  table.SetSoundEnabled(false);
+  for (auto _ : state) {
+    SetRecordText(table, text);
+    benchmark::DoNotOptimize(table.OrderNum());
+  }
+  if (table.OrderNum() != state.range(0)) state.SkipWithError("the passes did not all read");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SetRecordTextOfPasses)->Arg(1000)->Arg(8000)->Arg(kMaxMoveNo);
 
 void BM_GetRecordText(benchmark::State& state) {
   headless::HeadlessPlatform platform;

@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "board/baduk_table.h"
+#include "board/move_limit_error.h"
 #include "formats/bdw_file.h"
 #include "formats/record_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   dolmira::ZBadukTable table;
-  dolmira::LoadBdwBytes(table, std::string_view(reinterpret_cast<const char*>(data), size));
+  try {
+    dolmira::LoadBdwBytes(table, std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const dolmira::ZMoveLimitError&) {
+  }
   dolmira::GetRecordText(table);
   return 0;
 }

@@ -60,7 +60,8 @@ class ZBadukTable : public platform::Control {
 
   // Plays the next move at (X, Y); a point outside 1..19 is a pass. Returns the entry added for
   // the move (valid until the move list changes), or nullptr when none was added or it was
-  // taken back.
+  // taken back. Throws ZMoveLimitError, changing nothing, when the move's number would lie
+  // outside kMinMoveNo..kMaxMoveNo.
   ZBadukMove* PutStone(int X, int Y, bool CheckRules, int Seconds);
   // Appends one entry and applies it to its cell. Returns the entry (valid until the list
   // changes).

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace dolmira {
 
@@ -51,6 +53,17 @@ struct ZBadukMove {
 
   bool operator==(const ZBadukMove&) const = default;
 };
+
+// The range of move numbers an entry can hold; the board plays no move numbered outside it.
+constexpr int kMinMoveNo = std::numeric_limits<std::int16_t>::min();
+constexpr int kMaxMoveNo = std::numeric_limits<std::int16_t>::max();
+
+// Seconds as an entry keeps them: held within its 16 bits, so that a long think is not cut to a
+// small or negative number.
+constexpr std::int16_t EntrySeconds(int seconds) {
+  return static_cast<std::int16_t>(std::clamp<int>(
+      seconds, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
 
 // Key state of a mouse click as the board reports it.
 constexpr int kKeyLeft = 1;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/baduk_table.h"
+#include "board/move_limit_error.h"
 #include "text/codec.h"
 
 namespace dolmira {
@@ -80,6 +81,10 @@ ZBadukMove* ZBadukTable::PutStone(int X, int Y, bool CheckRules, int Seconds) {
   const stType T = onGrid ? Cell(X, Y)->StoneType() : stPass;
   if (onGrid && CheckRules && T != stNone) return nullptr;
 
+  // Refused before anything changes, so the record read so far stays whole.
+  const int next = FOrderNum == 0 ? FStartOrderNo : FOrderNum + 1;
+  if (next < kMinMoveNo || next > kMaxMoveNo) throw ZMoveLimitError(next);
+
   if (FOrderNum == 0) {
     FOrderNum = FStartOrderNo - 1;
     FCurrStoneType = FStartStoneType;
@@ -95,7 +100,7 @@ ZBadukMove* ZBadukTable::PutStone(int X, int Y, bool CheckRules, int Seconds) {
   switch (T) {
     case stNone: {
       entryIndex = FMoves.size();
-      AddMove(mkStone, X, Y, FCurrStoneType)->Seconds = static_cast<std::int16_t>(Seconds);
+      AddMove(mkStone, X, Y, FCurrStoneType)->Seconds = EntrySeconds(Seconds);
       added = true;
       SetMarkingNo(FOrderNo);
       if (CheckRules) {
@@ -151,7 +156,7 @@ ZBadukMove* ZBadukTable::AddMove(ZMoveKind Kind, int X, int Y, stType Color) {
   E.X = static_cast<std::int16_t>(X);
   E.Y = static_cast<std::int16_t>(Y);
   E.MoveNo = static_cast<std::int16_t>(FOrderNum);
-  E.Seconds = static_cast<std::int16_t>(FMoveSeconds);
+  E.Seconds = EntrySeconds(FMoveSeconds);
   FMoveSeconds = 0;
   AppendMove(E);
   return &FMoves.back();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 #include "text/gen_utils.h"
@@ -34,19 +35,56 @@ std::string PresetPart(ZBadukTable& table) {
   return out;
 }
 
+stType OtherColor(stType color) {
+  return color == stWhite ? stBlack : stWhite;
+}
+
+// The colour the reader will give the move of each O record, followed record by record: the
+// board's own choice in PutStone (the start colour whenever the move count is 0, else the other
+// colour of the move before), from the start values the P record hands the reader.
+class ReaderColors {
+ public:
+  explicit ReaderColors(const ZBadukTable& table)
+      : start_(table.StartStoneType() == stWhite ? stWhite : stBlack),
+        startNo_(table.StartStoneType() == stBlack || table.StartStoneType() == stWhite
+                     ? table.StartOrderNo()
+                     : 1) {}
+
+  // The colour the next O record is given unless a C record names another.
+  stType Next() const { return orderNum_ == 0 ? start_ : OtherColor(current_); }
+
+  // The move of that O record was read in `color` (stPass: the colour it was given).
+  void Read(stType color) {
+    const stType given = Next();
+    orderNum_ = (orderNum_ == 0 ? startNo_ - 1 : orderNum_) + 1;
+    current_ = color == stBlack || color == stWhite ? color : given;
+  }
+
+ private:
+  stType start_;
+  int startNo_;
+  int orderNum_ = 0;
+  stType current_ = stNone;
+};
+
 std::string MovePart(const ZBadukTable& table) {
   const bool withSeconds = table.TimeBlack() > 0 && table.TimeWhite() > 0;
+  ReaderColors colors(table);
   std::string out;
   for (const ZBadukMove& m : table.Moves()) {
     const std::string fields =
         Num(m.MoveNo) + "=" + ColorLetter(m.Color) + "," + Num(m.X) + "," + Num(m.Y);
     if (m.Kind == mkDead) {
       out += "D" + fields + ";";
-    } else if (withSeconds) {
-      out += "O" + fields + "," + Num(m.Seconds) + ";";
-    } else {
-      out += "O" + fields + ";";
+      continue;
     }
+    // A move that breaks the alternation (one side playing twice) gets its colour named in a
+    // C record, which readers that do not know it skip.
+    if ((m.Color == stBlack || m.Color == stWhite) && m.Color != colors.Next()) {
+      out += std::string("C=") + ColorLetter(m.Color) + ";";
+    }
+    colors.Read(m.Color);
+    out += "O" + fields + (withSeconds ? "," + Num(m.Seconds) : "") + ";";
   }
   return out;
 }
@@ -77,7 +115,24 @@ bool OnBoard(const ZBadukTable& table, int x, int y) {
   return x >= 1 && x <= table.BoardSize() && y >= 1 && y <= table.BoardSize();
 }
 
-void ReadMove(ZBadukTable& table, std::string fields) {
+// Plays the next move without the rules, in `color` when that is black or white (the board
+// alternates by itself otherwise).
+ZBadukMove* PutStoneIn(ZBadukTable& table, int x, int y, stType color) {
+  if (color != stBlack && color != stWhite) return table.PutStone(x, y, false, 0);
+  if (table.OrderNum() == 0) {
+    // The first move takes the start colour; the start stays what the P record set.
+    const stType start = table.StartStoneType();
+    table.SetStartStoneType(color);
+    ZBadukMove* entry = table.PutStone(x, y, false, 0);
+    table.SetStartStoneType(start);
+    return entry;
+  }
+  table.SetCurrStoneType(OtherColor(color));
+  return table.PutStone(x, y, false, 0);
+}
+
+// `color` is the colour a C record named for this move, stNone without one.
+void ReadMove(ZBadukTable& table, std::string fields, stType color) {
   std::string letter;
   TakeToken(fields, ",", letter);
   // Column and row 0 is the pass the writer writes; it is played as a point off the board.
@@ -85,10 +140,12 @@ void ReadMove(ZBadukTable& table, std::string fields) {
   const bool pass = TakeZero(probe) && TakeZero(probe);
   const int x = TakeInt(fields, 0);
   const int y = TakeInt(fields, 0);
-  const int seconds = TextToIntDef(fields, 0);
+  // An entry keeps 16 bits of its seconds: held within that range, the seconds and the time
+  // counters read back as they are written.
+  const std::int16_t seconds = EntrySeconds(TextToIntDef(fields, 0));
   if (!pass && !OnBoard(table, x, y)) return;
-  if (ZBadukMove* entry = table.PutStone(x, y, false, 0)) {
-    entry->Seconds = static_cast<std::int16_t>(seconds);
+  if (ZBadukMove* entry = PutStoneIn(table, x, y, color)) {
+    entry->Seconds = seconds;
   }
   if (table.CurrStoneType() == stBlack) table.SetTimeBlack(AddSeconds(table.TimeBlack(), seconds));
   if (table.CurrStoneType() == stWhite) table.SetTimeWhite(AddSeconds(table.TimeWhite(), seconds));
@@ -106,16 +163,12 @@ void ReadRemoval(ZBadukTable& table, std::string fields) {
   table.AddMove(mkDead, x, y, color);
 }
 
-// Move numbers are kept in 16 bits by the move list; a start beyond that range is refused so
-// that numbering can never run past the range of an int.
-constexpr int kMinStartNo = std::numeric_limits<std::int16_t>::min();
-constexpr int kMaxStartNo = std::numeric_limits<std::int16_t>::max();
-
+// Move numbers are kept in 16 bits by the move list; a start beyond that range is refused.
 void ReadStart(ZBadukTable& table, std::string fields) {
   std::string letter;
   TakeToken(fields, ",", letter);
   int start = TakeInt(fields, 1);
-  if (start < kMinStartNo || start > kMaxStartNo) start = 1;
+  if (start < kMinMoveNo || start > kMaxMoveNo) start = 1;
   table.SetStartStoneType(letter == "W" ? stWhite : stBlack);
   table.SetStartOrderNo(start);
 }
@@ -139,13 +192,24 @@ void ReadView(ZBadukTable& table, std::string fields) {
   table.SetViewRect(r);
 }
 
-void ReadRecord(ZBadukTable& table, std::string record) {
+// The colour letter of a C record: black or white, stNone for anything else.
+stType ReadColor(std::string fields) {
+  std::string letter;
+  TakeToken(fields, ",", letter);
+  return letter == "B" ? stBlack : letter == "W" ? stWhite : stNone;
+}
+
+// Reads one record; `nextColor` carries the colour of a C record to the next O record.
+void ReadRecord(ZBadukTable& table, std::string record, stType& nextColor) {
   std::string key;
   TakeToken(record, "=", key);
   if (key.empty()) return;
   switch (key[0]) {
+    case 'C':
+      nextColor = ReadColor(std::move(record));
+      break;
     case 'O':
-      ReadMove(table, std::move(record));
+      ReadMove(table, std::move(record), std::exchange(nextColor, stNone));
       break;
     case 'D':
       ReadRemoval(table, std::move(record));
@@ -221,8 +285,9 @@ void SetRecordText(ZBadukTable& table, const std::string& text) {
   table.ResetBoard();
   table.SetSoundEnabled(false);
   std::string_view rest = text;
+  stType nextColor = stNone;
   for (std::string_view record = TakeRecord(rest); !record.empty(); record = TakeRecord(rest)) {
-    ReadRecord(table, std::string(record));
+    ReadRecord(table, std::string(record), nextColor);
   }
 }
 

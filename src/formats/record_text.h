@@ -8,13 +8,17 @@ namespace dolmira {
 
 // The board's record as text: "P=B,1;" (first colour and number), "V=l,t,r,b;" (view window),
 // "Sn=x,y,type,shape,text;" (preset cells), then one "On=c,x,y[,seconds];" per move (a pass is
-// "On=X,0,0;") and one "Dn=c,x,y;" per stone removed. Moves the board to its last move first.
+// "On=X,0,0;") and one "Dn=c,x,y;" per stone removed. Colours are read alternating from the
+// first, so a move that breaks the alternation is preceded by "C=B;" or "C=W;", which names the
+// colour of the next move. Moves the board to its last move first.
 std::string GetRecordText(ZBadukTable& table);
 
 // Replaces the board's record with the one in `text`; an empty text changes nothing. Records
 // are read up to the first empty one; unknown records and points off the board are skipped, and
 // a number that does not convert takes its default. Moves are played without the rule checks
-// and without sound; an O record at column 0, row 0 is a pass.
+// and without sound, in alternating colours unless a C record names one; an O record at column
+// 0, row 0 is a pass, and seconds are held within the 16 bits a move-list entry keeps. Throws
+// ZMoveLimitError, with the moves before it read, for a move numbered beyond kMaxMoveNo.
 void SetRecordText(ZBadukTable& table, const std::string& text);
 
 // Sets up the cell (X, Y) when it lies on the board: its type, then a shape other than shNone,

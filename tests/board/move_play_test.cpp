@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "board/move_limit_error.h"
 #include "support/board_fixture.h"
 #include "text/codec.h"
 
@@ -217,6 +221,43 @@ TEST_F(MovePlayTest, PassesAddAnEntryWithoutAStone) {
   EXPECT_EQ(table.OrderNum(), 2);
   EXPECT_EQ(SoundCount(), 0);
   EXPECT_EQ(table.CurrStoneType(), stWhite);
+}
+
+// Entries keep 16-bit numbers: the move after number 32767 is refused before anything changes,
+// whether a stone, a pass or a move onto a stone without the rules.
+TEST_F(MovePlayTest, MovesNumberedBeyondWhatAnEntryHoldsAreRefused) {
+  struct Attempt {
+    int x, y;
+    bool rules;
+  };
+  for (const Attempt a : {Attempt{4, 4, true}, Attempt{0, 0, true}, Attempt{3, 3, false}}) {
+    table.ResetBoard();
+    table.SetStartOrderNo(32766);
+    PlayMoves(table, {{3, 3}, {5, 5}});
+    const std::vector<ZBadukMove> before = table.Moves();
+    const std::string diagram = BoardDiagram(table);
+    events.Take();
+    try {
+      table.PutStone(a.x, a.y, a.rules, 0);
+      ADD_FAILURE() << "move 32768 at " << a.x << "," << a.y << " was played";
+    } catch (const ZMoveLimitError& error) {
+      EXPECT_NE(std::string(error.what()).find("32767"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(table.Moves(), before);
+    EXPECT_EQ(BoardDiagram(table), diagram);
+    EXPECT_EQ(table.OrderNum(), 32767);
+    EXPECT_EQ(table.OrderNo(), 32767);
+    EXPECT_EQ(table.CurrStoneType(), stWhite);
+    EXPECT_TRUE(events.Take().empty());
+  }
+}
+
+TEST_F(MovePlayTest, SecondsBeyondWhatAnEntryHoldsAreHeldAtItsLimit) {
+  EXPECT_EQ(table.PutStone(1, 1, true, 70000)->Seconds, 32767);
+  EXPECT_EQ(table.PutStone(2, 2, true, -70000)->Seconds, -32768);
+  for (int i = 0; i < 40000; ++i)
+    table.ClockTick();
+  EXPECT_EQ(table.PutStone(0, 0, true, 0)->Seconds, 32767);  // a pass takes the clock's count
 }
 
 TEST_F(MovePlayTest, MoveBeyondASmallerBoardIsRecordedWithoutAStone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/move_limit_error.h"
 #include "support/board_fixture.h"
 
 namespace dolmira::test {
@@ -133,14 +134,22 @@ TEST_F(BoardTest, RemovalsOfAMoveWithoutAStoneNeedAStoneFirst) {
   EXPECT_EQ(table.StoneAt(2, 2)->StoneType(), stNone) << "a walk that has put a stone";
 }
 
-TEST_F(BoardTest, EntriesKeepTheLowSixteenBitsOfTheirNumbers) {
-  table.SetStartOrderNo(70000);
-  const ZBadukMove* entry = table.PutStone(3, 3, true, 0);
-  ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(entry->Number, static_cast<std::int16_t>(70000));
-  EXPECT_EQ(entry->MoveNo, static_cast<std::int16_t>(70000));
-  EXPECT_EQ(table.OrderNum(), 70000);
-  EXPECT_EQ(table.StoneAt(3, 3)->StoneOrderNo(), static_cast<std::int16_t>(70000));
+TEST_F(BoardTest, FirstMoveNumberedOutsideWhatAnEntryHoldsIsRefused) {
+  for (const int start : {70000, 32768, -32769}) {
+    table.SetStartOrderNo(start);
+    EXPECT_THROW(table.PutStone(3, 3, true, 0), ZMoveLimitError) << start;
+    EXPECT_TRUE(table.Moves().empty());
+    EXPECT_EQ(table.OrderNum(), 0);
+    EXPECT_EQ(table.StoneAt(3, 3)->StoneType(), stNone);
+  }
+  for (const int start : {32767, -32768}) {
+    table.ResetBoard();
+    table.SetStartOrderNo(start);
+    const ZBadukMove* entry = table.PutStone(3, 3, true, 0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->MoveNo, start);
+    EXPECT_EQ(table.StoneAt(3, 3)->StoneOrderNo(), start);
+  }
 }
 
 }  // namespace

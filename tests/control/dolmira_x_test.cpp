@@ -271,6 +271,16 @@ TEST_F(DolmiraXTest, AFailingMemberReportsItsErrorAndKeepsWhatItHadDone) {
   EXPECT_EQ(control->INFO().value, U("x")) << "INFO was written before DATA failed";
 }
 
+TEST_F(DolmiraXTest, ARecordOfMoreMovesThanNumbersHoldFailsNamingTheLimit) {
+  std::u16string data;
+  for (int i = 1; i <= 40000; ++i)
+    data += U("O" + std::to_string(i) + "=X,0,0;");
+  const HResult put = control->SetDATA(data);
+  EXPECT_FALSE(put.ok);
+  EXPECT_NE(put.message.find("32767"), std::string::npos) << put.message;
+  EXPECT_EQ(Table().OrderNum(), 32767);
+}
+
 TEST_F(DolmiraXTest, AFailingClickHandlerOfTheHostLeavesTheClickComplete) {
   int calls = 0;
   sink->react = [&](std::int32_t id, std::vector<DispArg>&) {

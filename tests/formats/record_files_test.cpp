@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/move_limit_error.h"
 #include "formats/conversion_error.h"
 #include "platform/file_stream.h"
 #include "support/board_fixture.h"
@@ -181,6 +182,35 @@ TEST_F(RecordFilesTest, AReadersErrorReachesTheCallerAfterTheClosingStep) {
   EXPECT_EQ(table.Cell(1, 1)->StoneType(), stBlack);
   EXPECT_EQ(table.Cell(3, 3)->StoneType(), stNone);
   EXPECT_TRUE(platform.Messages().empty());
+}
+
+// 40000 passes in each kind of file: every reader stops at the move after number 32767 with
+// the board's error, and the moves before it stay.
+TEST_F(RecordFilesTest, ARecordOfMoreMovesThanNumbersHoldFailsWithTheLimit) {
+  constexpr int kPasses = 40000;
+  std::string bdw, bdx = "[MAIN]\nEVENTNUM=" + std::to_string(kPasses) + "\n", sgf = "(;";
+  std::string bdl = "%%BADUK10";
+  bdl.resize(46 + 19 * 19 * 4, '\0');
+  for (int i = 1; i <= kPasses; ++i) {
+    bdw += "O" + std::to_string(i) + "=X,0,0;\n";
+    bdx += "O" + std::to_string(i) + "=0,-1,-1\n";
+    sgf += i % 2 ? ";B[]" : ";W[]";
+    bdl += std::string{'\0', '\xff', '\xff', '\0', '\0', '\0', '\0', '\0'};
+  }
+  sgf += ")";
+  for (const auto& [name, bytes] : {std::pair{"long.bdw", bdw}, std::pair{"long.bdx", bdx},
+                                    std::pair{"long.sgf", sgf}, std::pair{"long.bdl", bdl}}) {
+    SCOPED_TRACE(name);
+    try {
+      Load(name, bytes);
+      ADD_FAILURE() << "the whole record was read";
+    } catch (const ZMoveLimitError& error) {
+      EXPECT_NE(std::string(error.what()).find("32767"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(table.OrderNum(), 32767);
+    EXPECT_EQ(table.Moves().size(), 32767u);
+    ExpectClosed();
+  }
 }
 
 TEST_F(RecordFilesTest, AMissingBdlFileLoadsNothingAndSaysNothing) {

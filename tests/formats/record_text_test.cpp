@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "board/move_limit_error.h"
+#include "formats/sgf_file.h"
 #include "support/board_fixture.h"
 #include "support/sample_game.h"
 #include "text/codec.h"
@@ -37,6 +40,89 @@ TEST_F(RecordTextTest, ColoursAlternateFromTheStartRecordNotFromTheLetters) {
   EXPECT_EQ(table.Moves()[1], (ZBadukMove{mkStone, stBlack, 4, 16, 6, 6, 0}));
   EXPECT_EQ(table.OrderNo(), 6);
   EXPECT_EQ(GetRecordText(table), "P=W,5;V=1,1,19,19;O5=W,16,4;O6=B,4,16;");
+}
+
+// The colours of a board's entries in list order: B, W, P (pass), with D- before a removal.
+std::string Colours(const ZBadukTable& board) {
+  std::string out;
+  for (const ZBadukMove& m : board.Moves())
+    out += (m.Kind == mkDead ? "D-" : "") + TypeName(m.Color) + " ";
+  return out;
+}
+
+TEST_F(RecordTextTest, OneSidePlayingTwiceKeepsItsColoursThroughTheText) {
+  LoadSgfBytes(table, "(;B[cc];B[dd];W[ee])");
+  ASSERT_EQ(Colours(table), "B B W ");
+  const std::string text = GetRecordText(table);
+  EXPECT_EQ(text, "P=B,1;V=1,1,19,19;O1=B,3,3;C=B;O2=B,4,4;O3=W,5,5;");
+
+  ZBadukTable copy;
+  SetRecordText(copy, text);
+  EXPECT_EQ(copy.Moves(), table.Moves());
+  EXPECT_EQ(copy.CurrStoneType(), stWhite);
+  EXPECT_EQ(GetRecordText(copy), text);
+}
+
+// A C record names the colour of the next move only; the alternation goes on from it.
+struct ColourCase {
+  const char* name;
+  std::string text;
+  std::string colours;  // of the entries read, as Colours() gives them
+  std::string written;  // the text written back from the board, after its V record
+
+  friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.text; }
+};
+
+class ColourRecordTest : public RecordTextTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(ColourRecordTest, ReadsTheseColoursAndWritesThemBack) {
+  const ColourCase& c = GetParam();
+  SetRecordText(table, c.text);
+  EXPECT_EQ(Colours(table), c.colours);
+  const std::string text = GetRecordText(table);
+  const std::string view = "V=1,1,19,19;";
+  EXPECT_EQ(text.substr(text.find(view) + view.size()), c.written);
+
+  ZBadukTable copy;
+  SetRecordText(copy, text);
+  EXPECT_EQ(copy.Moves(), table.Moves());
+  EXPECT_EQ(GetRecordText(copy), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ColourRecordTest,
+    ::testing::Values(
+        ColourCase{"OnlyTheNextMove", "O1=W,3,3;C=B;O2=W,4,4;O3=B,5,5;", "B B W ",
+                   "O1=B,3,3;C=B;O2=B,4,4;O3=W,5,5;"},
+        ColourCase{"WaitsOverOtherRecords", "O1=B,3,3;C=B;D1=B,3,3;V=1,1,19,19;O2=W,4,4;",
+                   "B D-B B ", "O1=B,3,3;D1=B,3,3;C=B;O2=B,4,4;"},
+        ColourCase{"FirstMoveKeepsTheStartRecord", "P=W,1;C=B;O1=W,3,3;O2=W,4,4;", "B W ",
+                   "C=B;O1=B,3,3;O2=W,4,4;"},
+        ColourCase{"OtherLettersAreIgnored", "O1=B,3,3;C=X;O2=B,4,4;C=b;O3=B,5,5;", "B W B ",
+                   "O1=B,3,3;O2=W,4,4;O3=B,5,5;"},
+        ColourCase{"APassTakesTheAlternatingColour", "O1=B,3,3;O2=X,0,0;C=W;O3=B,4,4;", "B P W ",
+                   "O1=B,3,3;O2=X,0,0;C=W;O3=W,4,4;"},
+        // Every move of a record starting at 0 is numbered 0 and takes the start colour.
+        ColourCase{"StartAtZeroRepeatsTheStartColour", "P=B,0;O0=B,3,3;O0=W,4,4;", "B B ",
+                   "O0=B,3,3;O0=B,4,4;"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(RecordTextTest, ARecordOfMoreMovesThanNumbersHoldIsRefused) {
+  std::string text = "P=B,1;";
+  for (int i = 1; i <= 40000; ++i)
+    text += "O" + std::to_string(i) + "=X,0,0;";
+  table.SetSoundEnabled(true);
+  try {
+    SetRecordText(table, text);
+    FAIL() << "40000 moves were read";
+  } catch (const ZMoveLimitError& error) {
+    EXPECT_NE(std::string(error.what()).find("32767"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(table.OrderNum(), 32767);
+  EXPECT_EQ(table.Moves().size(), 32767u);
+  EXPECT_EQ(table.Moves().back().MoveNo, 32767);
+  EXPECT_TRUE(table.SoundEnabled());
+  EXPECT_EQ(platform.ScreenCursor(), Cursor::Default);
 }
 
 // Each text is read onto a fresh board; the moves it leaves are listed as (column, row).
@@ -197,9 +283,27 @@ TEST_F(RecordTextTest, SecondsFieldIsTheWholeRestOfTheRecord) {
   EXPECT_EQ(table.TimeWhite(), 6);
 }
 
-TEST_F(RecordTextTest, HugeNumbersStayWithinRange) {
-  SetRecordText(table, "O1=B,3,3,2147483647;O2=W,4,4,1;O3=B,5,5,2147483647;");
-  EXPECT_EQ(table.TimeBlack(), 2147483647);
+// An entry holds 16-bit seconds; larger ones are read as the nearest it holds, so that the
+// entries, the time counters and the text written back all agree.
+TEST_F(RecordTextTest, SecondsBeyondWhatAnEntryHoldsAreReadAsItsLimit) {
+  SetRecordText(table, "O1=B,3,3,70000;O2=W,4,4,2147483647;O3=B,5,5,-70000;O4=W,6,6,-1;");
+  const std::vector<int> seconds{32767, 32767, -32768, -1};
+  for (std::size_t i = 0; i < seconds.size(); ++i)
+    EXPECT_EQ(table.Moves()[i].Seconds, seconds[i]) << i;
+  EXPECT_EQ(table.TimeBlack(), -1);
+  EXPECT_EQ(table.TimeWhite(), 32766);
+  SetRecordText(table, "O1=B,3,3,70000;O2=W,4,4,2147483647;O3=B,5,5,1;");
+  EXPECT_EQ(table.TimeBlack(), 32768);
+  const std::string text = GetRecordText(table);
+  EXPECT_EQ(text, "P=B,1;V=1,1,19,19;O1=B,3,3,32767;O2=W,4,4,32767;O3=B,5,5,1;");
+  ZBadukTable copy;
+  SetRecordText(copy, text);
+  EXPECT_EQ(copy.Moves(), table.Moves());
+  EXPECT_EQ(copy.TimeBlack(), table.TimeBlack());
+  EXPECT_EQ(copy.TimeWhite(), table.TimeWhite());
+}
+
+TEST_F(RecordTextTest, StartNumberOutsideWhatAnEntryHoldsIsRefused) {
   SetRecordText(table, "P=W,2147483647;O1=B,3,3;O2=B,4,4;");
   EXPECT_EQ(table.StartStoneType(), stWhite);
   EXPECT_EQ(table.StartOrderNo(), 1);  // refused: numbers are kept in 16 bits
