@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/baduk_table.h"
+#include "board/move_limit_error.h"
 #include "formats/bdl_file.h"
 #include "formats/bdw_file.h"
 #include "formats/bdx_file.h"
@@ -205,16 +206,24 @@ void Report(benchmark::State& state, const std::string& input) {
   state.SetComplexityN(static_cast<std::int64_t>(input.size()));
 }
 
-// Reads `input` onto a fresh board each iteration with `read`.
+// Reads `input` onto a fresh board each iteration with `read`. A game longer than a board numbers
+// is refused at its move limit, as a user's file would be: the counter `refused` says so, and the
+// time is that of reading up to the refusal.
 template <typename Read>
 void ReadOntoBoard(benchmark::State& state, const std::string& input, Read read) {
   headless::HeadlessPlatform platform;
+  bool refused = false;
   for (auto _ : state) {
     ZBadukTable table;
     table.SetSoundEnabled(false);
-    read(table, input);
+    try {
+      read(table, input);
+    } catch (const ZMoveLimitError&) {
+      refused = true;
+    }
     benchmark::DoNotOptimize(table.OrderNum());
   }
+  state.counters["refused"] = refused ? 1 : 0;
   Report(state, input);
 }
 

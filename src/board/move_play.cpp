@@ -202,29 +202,23 @@ bool ZBadukTable::GroupEnclosed(int X, int Y, flFlag Kind) {
     const stType t = Cell(x, y)->StoneType();
     return t <= stPass && kind->wall[t];
   };
-  int Closed = 0;
+  // Every neighbour must close the region; the first opening decides, since an open part makes
+  // the whole region open (the flags left behind are cleared by the caller either way).
   for (int d = 0; d < kind->neighbours; ++d) {
     const int NX = X + kNeighbourDx[d];
     const int NY = Y + kNeighbourDy[d];
-    if (!OnBoard(NX, NY)) {
-      ++Closed;
-      continue;
-    }
+    if (!OnBoard(NX, NY)) continue;
     const ZBadukStone& neighbour = *Cell(NX, NY);
     const stType t = neighbour.StoneType();
-    if (neighbour.Flag() == flTemp) {
-      ++Closed;
-    } else if (t <= stPass && kind->region[t]) {
-      if (d >= 4 && isWall(X, NY) && isWall(NX, Y)) {
-        ++Closed;
-      } else if (GroupEnclosed(NX, NY, Kind)) {
-        ++Closed;
-      }
-    } else if (t <= stPass && kind->wall[t]) {
-      ++Closed;
+    if (neighbour.Flag() == flTemp) continue;
+    if (t <= stPass && kind->region[t]) {
+      if (d >= 4 && isWall(X, NY) && isWall(NX, Y)) continue;
+      if (!GroupEnclosed(NX, NY, Kind)) return false;
+    } else if (!(t <= stPass && kind->wall[t])) {
+      return false;
     }
   }
-  return Closed == kind->neighbours;
+  return true;
 }
 
 int ZBadukTable::RemoveMarkedStones() {
