@@ -165,8 +165,20 @@ TEST_F(RecordFilesTest, WhileLoadingTheBoardHidesItsStonesAndIsSilent) {
   ExpectClosed();
 }
 
+TEST_F(RecordFilesTest, EveryReaderRefusesAFileAbove64Mb) {
+  for (const char* name :
+       {"huge.sgf", "huge.bdl", "huge.b03", "huge.bdx", "huge.bdw", "huge.eps"}) {
+    SCOPED_TRACE(name);
+    const TempFile file(name, "");
+    std::filesystem::resize_file(file.Path(), (std::uintmax_t{64} << 20) + 1);  // sparse
+    EXPECT_THROW(LoadRecordFile(table, file.Path()), platform::FileTooLargeError);
+    ExpectClosed();
+  }
+}
+
 TEST_F(RecordFilesTest, AReadersErrorReachesTheCallerAfterTheClosingStep) {
-  for (const char* name : {"missing.sgf", "missing.MGT", "missing.eps", "missing.bdw"}) {
+  for (const char* name : {"missing.sgf", "missing.MGT", "missing.eps", "missing.bdw",
+                           "missing.bdl", "missing.b12", "missing.bdx"}) {
     SCOPED_TRACE(name);
     table.SetSoundEnabled(false);
     EXPECT_THROW(LoadRecordFile(table, TempFile::PathOf(name).string()), platform::FileOpenError);
@@ -181,12 +193,6 @@ TEST_F(RecordFilesTest, AReadersErrorReachesTheCallerAfterTheClosingStep) {
   EXPECT_EQ(table.Cell(1, 1)->StoneType(), stBlack);
   EXPECT_EQ(table.Cell(3, 3)->StoneType(), stNone);
   EXPECT_TRUE(platform.Messages().empty());
-}
-
-TEST_F(RecordFilesTest, AMissingBdlFileLoadsNothingAndSaysNothing) {
-  EXPECT_EQ(LoadRecordFile(table, TempFile::PathOf("missing.b12").string()), "");
-  EXPECT_TRUE(platform.Messages().empty());
-  ExpectClosed();
 }
 
 }  // namespace
