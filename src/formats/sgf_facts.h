@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "formats/sgf_charset.h"
 #include "formats/sgf_tree.h"
 
 namespace dolmira {
 
-// The game facts an SGF root node gives the info text, in code page 949.
+// The game facts an SGF root node gives the info text, in UTF-8.
 struct SgfFacts {
   std::string event;      // EV
   std::string black;      // PB, or a line "흑: name"
@@ -16,16 +17,14 @@ struct SgfFacts {
   std::string date;       // DT
 };
 
-// Whether the root's CA property names UTF-8 as the file's charset.
-bool SgfNamesUtf8(const SgfNode& root);
-
 // The facts of the root node: the first value of EV, PB, BR, PW, WR and DT (a later property
 // of the same name replaces an earlier one); then the lines "흑: name" and "백: name" of the
-// node's text after its first line name the players over the properties. Converted from UTF-8
-// when CA says so, else taken as code page 949.
-SgfFacts ReadSgfFacts(const SgfNode& root);
+// node's text after its first line name the players over the properties. The texts are
+// decoded from `charset`.
+SgfFacts ReadSgfFacts(const SgfNode& root, SgfCharset charset);
 
-// The info text of the facts: ";EV;;PB BR;;PW WR;;;DT;;;".
+// The info text of the facts: ";EV;;PB BR;;PW WR;;;DT;;;". A ";" inside a fact would end its
+// field early and shift every later one, so it becomes ",".
 std::string SgfInfoText(const SgfFacts& facts);
 
 }  // namespace dolmira

@@ -2,6 +2,8 @@
 #include "formats/sgf_file.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <vector>
 
 #include "formats/record_text.h"
@@ -13,6 +15,10 @@
 
 namespace dolmira {
 namespace {
+
+constexpr int kPoints = 19;  // letters a to s
+constexpr int kNoSetUp = -1;
+constexpr std::size_t kSizeShown = 20;  // of an unusable size, in the error's message
 
 bool IsCoordinate(char c) {
   return c >= 'a' && c <= 's';
@@ -26,9 +32,12 @@ bool ReadPoint(std::string_view value, int& x, int& y) {
   return true;
 }
 
-// Sets every point of an AB, AW or AE value ("xy", or the rectangle "xy:xy") to `type`. The
-// stones become preset cells; a point emptied by AE is none.
-void SetUpPoints(ZBadukTable& table, std::string_view raw, stType type) {
+// What AB, AW and AE set up, point by point: the last one naming a point decides it. The board
+// is written once per point afterwards, however many values name it.
+using SetUpGrid = std::array<int, kPoints * kPoints>;
+
+// Marks every point of an AB, AW or AE value ("xy", or the rectangle "xy:xy") as `type`.
+void SetUpPoints(SetUpGrid& grid, std::string_view raw, stType type) {
   const std::string value = SgfCompactValue(raw);
   const std::size_t colon = value.find(':');
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -39,20 +48,39 @@ void SetUpPoints(ZBadukTable& table, std::string_view raw, stType type) {
   } else if (!ReadPoint(std::string_view(value).substr(colon + 1), x2, y2)) {
     return;
   }
-  for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-      SetPresetStone(table, x, y, type, shNone, "", type != stNone);
+  for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
+    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+      grid[static_cast<std::size_t>((y - 1) * kPoints + x - 1)] = type;
   }
 }
 
-// The root's board size, then its set-up stones in the order the properties stand.
+// A board size as SZ writes it: decimal digits only.
+int SizeNumber(std::string_view digits) {
+  int value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [ptr, error] = std::from_chars(digits.data(), end, value);
+  return error == std::errc() && ptr == end ? value : 0;
+}
+
+// The board size the root's SZ names: a number from 2 to 19, or "n:n"; 0 without one.
+int BoardSizeOf(const SgfNode& root) {
+  const SgfProperty* size = root.Find("SZ");
+  if (!size || size->values.empty()) return 0;
+  const std::string value = SgfCompactValue(size->values.front());
+  if (value.empty()) return 0;
+  const std::size_t colon = value.find(':');
+  const int columns = SizeNumber(std::string_view(value).substr(0, colon));
+  const int rows =
+      colon == std::string::npos ? columns : SizeNumber(std::string_view(value).substr(colon + 1));
+  if (columns != rows || columns < 2 || columns > 19) throw SgfBoardSizeError(value);
+  return columns;
+}
+
+// The root's board size, then its set-up stones as the properties leave them.
 void SetUpRoot(ZBadukTable& table, const SgfNode& root) {
-  if (const SgfProperty* size = root.Find("SZ"); size && !size->values.empty()) {
-    const int boardSize = TextToIntDef(SgfCompactValue(size->values.front()), 0);
-    if (boardSize == 9 || boardSize == 13 || boardSize == 15 || boardSize == 19) {
-      table.SetBoardSize(boardSize);
-    }
-  }
+  if (const int size = BoardSizeOf(root); size != 0) table.SetBoardSize(size);
+  SetUpGrid grid;
+  grid.fill(kNoSetUp);
   for (const SgfProperty& property : root.properties) {
     const stType type = property.name == "AB"   ? stBlack
                         : property.name == "AW" ? stWhite
@@ -60,7 +88,13 @@ void SetUpRoot(ZBadukTable& table, const SgfNode& root) {
                                                 : stPass;
     if (type == stPass) continue;
     for (std::string_view value : property.values)
-      SetUpPoints(table, value, type);
+      SetUpPoints(grid, value, type);
+  }
+  for (int y = 1; y <= kPoints; ++y) {
+    for (int x = 1; x <= kPoints; ++x) {
+      const int type = grid[static_cast<std::size_t>((y - 1) * kPoints + x - 1)];
+      if (type != kNoSetUp) SetPresetStone(table, x, y, type, shNone, "", type != stNone);
+    }
   }
 }
 
@@ -90,12 +124,18 @@ void PlayNode(ZBadukTable& table, const SgfNode& node) {
 
 }  // namespace
 
+SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
+    : std::runtime_error("board size " +
+                         (size.size() > kSizeShown ? size.substr(0, kSizeShown) + "..." : size) +
+                         " is not supported (square boards of 2 to 19 lines only)") {}
+
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
   const std::string text = WholeFileText(bytes);
   const SgfMainLine mainLine(text);
   const std::vector<SgfNode>& nodes = mainLine.Nodes();
   if (nodes.empty()) return SgfInfoText({});
-  std::string info = SgfInfoText(ReadSgfFacts(nodes.front()));
+  const SgfNode& root = nodes.front();
+  std::string info = SgfInfoText(ReadSgfFacts(root, SgfTextCharset(root, text)));
   SetUpRoot(table, nodes.front());
   for (const SgfNode& node : nodes)
     PlayNode(table, node);

@@ -165,6 +165,15 @@ TEST_F(RecordFilesTest, WhileLoadingTheBoardHidesItsStonesAndIsSilent) {
   ExpectClosed();
 }
 
+TEST_F(RecordFilesTest, TheBoardsInfoTextIsCodePage949AndTheUtf8OneKeepsEveryCharacter) {
+  // A UTF-8 file without CA; 镐 has no code in code page 949.
+  const TempFile file("utf8.sgf", "(;PB[李昌镐]PW[이세돌];B[aa])");
+  EXPECT_EQ(LoadRecordFile(table, file.Path()), text::Utf8ToCp949(";;;李昌? ;;이세돌 ;;;;;;"));
+  EXPECT_EQ(LoadRecordFileUtf8Info(table, file.Path()), ";;;李昌镐 ;;이세돌 ;;;;;;");
+  EXPECT_EQ(table.OrderNum(), 1);
+  ExpectClosed();
+}
+
 TEST_F(RecordFilesTest, EveryReaderRefusesAFileAbove64Mb) {
   for (const char* name :
        {"huge.sgf", "huge.bdl", "huge.b03", "huge.bdx", "huge.bdw", "huge.eps"}) {
