@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <vector>
 
 #include "formats/record_text.h"
 #include "formats/sgf_facts.h"
@@ -131,14 +130,17 @@ SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
   const std::string text = WholeFileText(bytes);
-  const SgfMainLine mainLine(text);
-  const std::vector<SgfNode>& nodes = mainLine.Nodes();
-  if (nodes.empty()) return SgfInfoText({});
-  const SgfNode& root = nodes.front();
-  std::string info = SgfInfoText(ReadSgfFacts(root, SgfTextCharset(root, text)));
-  SetUpRoot(table, nodes.front());
-  for (const SgfNode& node : nodes)
+  std::string info = SgfInfoText({});
+  bool root = true;
+  // Node by node: the root gives the facts and the set-up, and like every node its move.
+  WalkSgfMainLine(text, [&](const SgfNode& node) {
+    if (root) {
+      info = SgfInfoText(ReadSgfFacts(node, SgfTextCharset(node, text)));
+      SetUpRoot(table, node);
+      root = false;
+    }
     PlayNode(table, node);
+  });
   return info;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,15 @@ struct SgfNode {
   const SgfProperty* Find(std::string_view name) const;
 };
 
-// The main line of the first game tree in a text: its nodes from the root on, taking the first
-// variation at every branch and no other. Properties before the first node and values without a
-// name are dropped. Names, values and node texts refer into the text, which must outlive it.
+// Walks the main line of the first game tree in a text: its nodes from the root on, taking the
+// first variation at every branch and no other. Properties before the first node and values
+// without a name are dropped. Each node goes to `onNode` as soon as it is complete; its list of
+// properties lives only for that call (the next node reuses it), so memory stays that of the
+// largest node however long the game. Names, values and node texts refer into the text.
+void WalkSgfMainLine(std::string_view text, const std::function<void(const SgfNode&)>& onNode);
+
+// The nodes WalkSgfMainLine gives, kept. Names, values and node texts refer into the text,
+// which must outlive it.
 class SgfMainLine {
  public:
   explicit SgfMainLine(std::string_view text);
