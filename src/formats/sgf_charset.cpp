@@ -1,8 +1,6 @@
 // The character set of an SGF file's texts.
 #include "formats/sgf_charset.h"
 
-#include <optional>
-
 #include "formats/sgf_tokens.h"
 #include "text/codec.h"
 
@@ -28,9 +26,9 @@ std::optional<SgfCharset> NamedCharset(std::string name) {
 
 }  // namespace
 
-SgfCharset SgfTextCharset(const SgfNode& root, std::string_view text) {
-  if (const SgfProperty* ca = root.Find("CA"); ca && !ca->values.empty()) {
-    if (const auto named = NamedCharset(SgfCompactValue(ca->values.front()))) return *named;
+SgfCharset SgfTextCharset(std::optional<std::string_view> ca, std::string_view text) {
+  if (ca) {
+    if (const auto named = NamedCharset(SgfCompactValue(*ca))) return *named;
   }
   return text::IsUtf8(text) ? SgfCharset::Utf8 : SgfCharset::Cp949;
 }

@@ -9,15 +9,7 @@
 namespace dolmira {
 namespace {
 
-std::string* FactOf(SgfFacts& facts, std::string_view name) {
-  if (name == "EV") return &facts.event;
-  if (name == "PB") return &facts.black;
-  if (name == "BR") return &facts.blackRank;
-  if (name == "PW") return &facts.white;
-  if (name == "WR") return &facts.whiteRank;
-  if (name == "DT") return &facts.date;
-  return nullptr;
-}
+constexpr std::array<std::string_view, 6> kFactNames = {"EV", "PB", "BR", "PW", "WR", "DT"};
 
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= 32;
@@ -62,15 +54,15 @@ std::string Field(std::string fact) {
 
 }  // namespace
 
-SgfFacts ReadSgfFacts(const SgfNode& root, SgfCharset charset) {
-  SgfFacts facts;
-  for (const SgfProperty& property : root.properties) {
-    std::string* fact = FactOf(facts, property.name);
-    if (fact && !property.values.empty()) {
-      *fact = SgfTextToUtf8(SgfValueText(property.values.front()), charset);
-    }
-  }
-  ReadPlayerLines(SgfTextToUtf8(root.source, charset), facts);
+void SgfFactsReader::FirstValue(std::string_view name, std::string_view raw) {
+  const auto fact = std::find(kFactNames.begin(), kFactNames.end(), name);
+  if (fact != kFactNames.end()) raw_[static_cast<std::size_t>(fact - kFactNames.begin())] = raw;
+}
+
+SgfFacts SgfFactsReader::Facts(std::string_view source, SgfCharset charset) const {
+  const auto text = [&](std::size_t i) { return SgfTextToUtf8(SgfValueText(raw_[i]), charset); };
+  SgfFacts facts{text(0), text(1), text(2), text(3), text(4), text(5)};
+  ReadPlayerLines(SgfTextToUtf8(source, charset), facts);
   return facts;
 }
 

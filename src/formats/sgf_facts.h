@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "formats/sgf_charset.h"
-#include "formats/sgf_tree.h"
 
 namespace dolmira {
 
@@ -17,11 +18,20 @@ struct SgfFacts {
   std::string date;       // DT
 };
 
-// The facts of the root node: the first value of EV, PB, BR, PW, WR and DT (a later property
-// of the same name replaces an earlier one); then the lines "흑: name" and "백: name" of the
-// node's text after its first line name the players over the properties. The texts are
-// decoded from `charset`.
-SgfFacts ReadSgfFacts(const SgfNode& root, SgfCharset charset);
+// Gathers the facts of the root node as its properties come: the first value of EV, PB, BR, PW,
+// WR and DT (a later property of the same name replaces an earlier one).
+class SgfFactsReader {
+ public:
+  // The first raw value of the property `name`; values of other properties are let go.
+  void FirstValue(std::string_view name, std::string_view raw);
+
+  // The facts decoded from `charset`; then the lines "흑: name" and "백: name" of the node's
+  // text `source` after its first line name the players over the properties.
+  SgfFacts Facts(std::string_view source, SgfCharset charset) const;
+
+ private:
+  std::array<std::string_view, 6> raw_;  // in the order of SgfFacts
+};
 
 // The info text of the facts: ";EV;;PB BR;;PW WR;;;DT;;;". A ";" inside a fact would end its
 // field early and shift every later one, so it becomes ",".

@@ -220,6 +220,7 @@ bool IsUtf8(std::string_view bytes) {
 }
 
 std::string WellFormedUtf8(std::string_view utf8) {
+  if (IsUtf8(utf8)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   DecodeUtf8(utf8, [&out](char32_t c) { AppendUtf8(out, c); });
