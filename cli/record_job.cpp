@@ -30,14 +30,14 @@ struct Workbench {
   }
 };
 
-// Loads the record; returns the info text. A message box the readers show is a failure.
+// Loads the record; returns the info text in UTF-8. A message box the readers show is a failure.
 std::string Load(Workbench& bench, const RecordSource& source, headless::HeadlessPlatform& host) {
   const std::size_t messagesBefore = host.Messages().size();
   std::string info;
   if (source.fileName.empty()) {
     SetRecordText(bench.table, ReplaceAll(text::Utf8ToCp949(source.data), "\r\n", ""));
   } else {
-    info = LoadRecordFile(bench.table, source.fileName);
+    info = LoadRecordFileUtf8Info(bench.table, source.fileName);
   }
   if (host.Messages().size() > messagesBefore) {
     throw std::runtime_error(text::Cp949ToUtf8(host.Messages().back().text));
@@ -72,7 +72,7 @@ std::string Run(const Options& options, const RecordSource& source, const std::s
     case Command::Text:
       return text::Cp949ToUtf8(GetRecordText(bench.table)) + "\n";
     case Command::Info:
-      return text::Cp949ToUtf8(info) + "\n";
+      return info + "\n";
     case Command::Convert:
       WriteFile(outputPath, GetRecordText(bench.table));
       return "";

@@ -12,7 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dolmira::headless::HeadlessPlatform platform;
   dolmira::ZBadukTable table;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string info = dolmira::LoadSgfBytes(table, bytes);
+  std::string info;
+  try {
+    info = dolmira::LoadSgfBytes(table, bytes);
+  } catch (const dolmira::SgfBoardSizeError&) {
+    return 0;  // a board size the board cannot show is refused
+  }
   // The info text always starts and ends with its empty fields.
   if (info.size() < 11 || info.front() != ';' || info.substr(info.size() - 3) != ";;;") {
     std::abort();

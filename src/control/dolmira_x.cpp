@@ -151,7 +151,9 @@ HResultOf<std::u16string> TDolmiraX::ObjectHTML() {
 
 HResult TDolmiraX::LoadFile(std::u16string_view FileName) {
   return Guarded([&] {
-    const std::string info = LoadRecordFile(FViewer->Table(), text::Utf16ToCp949(FileName));
+    // File systems name files in UTF-8: the host's name goes there with every character kept,
+    // where code page 949 would turn the characters it lacks into '?'.
+    const std::string info = LoadRecordFile(FViewer->Table(), text::Utf16ToUtf8(FileName));
     FViewer->ShowCaptures();
     if (!info.empty()) FViewer->ShowInfo(info);
   });

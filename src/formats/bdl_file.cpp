@@ -106,12 +106,7 @@ void LoadBdlBytes(ZBadukTable& table, std::string_view bytes, bool gameFile) {
 }
 
 void LoadBdlFile(ZBadukTable& table, const std::string& fileName) {
-  std::string bytes;
-  try {
-    bytes = platform::ReadWholeFile(fileName);
-  } catch (const platform::FileOpenError&) {
-    return;
-  }
+  const std::string bytes = platform::ReadWholeFile(fileName);
   LoadBdlBytes(table, bytes, SameExtension(FileExtension(fileName), ".BDL"));
 }
 

@@ -138,6 +138,7 @@ bool LoadEpsStream(ZBadukTable& table, platform::ByteStream& stream) {
 
 bool LoadEpsFile(ZBadukTable& table, const std::string& fileName) {
   platform::FileStream stream(fileName);
+  platform::RefuseOversizedFile(fileName, stream.Size());
   return LoadEpsStream(table, stream);
 }
 

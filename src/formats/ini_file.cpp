@@ -44,11 +44,7 @@ IniFile::IniFile(std::string_view bytes) {
 }
 
 IniFile IniFile::Load(const std::string& fileName) {
-  try {
-    return IniFile(platform::ReadWholeFile(fileName));
-  } catch (const platform::FileOpenError&) {
-    return IniFile();
-  }
+  return IniFile(platform::ReadWholeFile(fileName));
 }
 
 const std::string* IniFile::Find(std::string_view section, std::string_view key) const {

@@ -20,7 +20,7 @@ class IniFile {
   // Parses the bytes of an INI file.
   explicit IniFile(std::string_view bytes);
 
-  // The file's content; a file that does not exist or cannot be opened reads as empty.
+  // The file's content; throws platform::FileOpenError when it cannot be opened.
   static IniFile Load(const std::string& fileName);
 
   // True when the section holds the key.

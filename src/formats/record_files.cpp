@@ -63,6 +63,10 @@ bool SameExtension(std::string_view a, std::string_view b) {
 }
 
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
+  return text::Utf8ToCp949(LoadRecordFileUtf8Info(table, fileName));
+}
+
+std::string LoadRecordFileUtf8Info(ZBadukTable& table, const std::string& fileName) {
   std::string info;
   const LoadGuard guard(table);
   table.ResetBoard();

@@ -15,9 +15,14 @@ std::string FileExtension(std::string_view fileName);
 bool SameExtension(std::string_view a, std::string_view b);
 
 // Resets the board and loads the record file `fileName` with the reader its extension names;
-// returns the info text the reader built (empty for every kind but SGF and MGT). Shows a warning
-// for an extension no reader takes. The board shows its stones again, sounds again and the
-// cursor is the default afterwards, also when a reader throws (the error is passed on).
+// returns the info text the reader built (empty for every kind but SGF and MGT). The name is the
+// one the file system knows (UTF-8), not code page 949 like the texts of the system. Shows a
+// warning for an extension no reader takes. The board shows its stones again, sounds again and
+// the cursor is the default afterwards, also when a reader throws (the error is passed on).
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
+
+// LoadRecordFile with the info text in UTF-8: the facts exactly as the file has them, also
+// characters that code page 949 lacks (which LoadRecordFile's text shows as '?').
+std::string LoadRecordFileUtf8Info(ZBadukTable& table, const std::string& fileName);
 
 }  // namespace dolmira

@@ -1,70 +1,75 @@
 // The game facts of an SGF root node, for the info text.
 #include "formats/sgf_facts.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "formats/sgf_tokens.h"
-#include "text/codec.h"
-#include "text/gen_utils.h"
 
 namespace dolmira {
 namespace {
 
-std::string* FactOf(SgfFacts& facts, std::string_view name) {
-  if (name == "EV") return &facts.event;
-  if (name == "PB") return &facts.black;
-  if (name == "BR") return &facts.blackRank;
-  if (name == "PW") return &facts.white;
-  if (name == "WR") return &facts.whiteRank;
-  if (name == "DT") return &facts.date;
-  return nullptr;
+constexpr std::array<std::string_view, 6> kFactNames = {"EV", "PB", "BR", "PW", "WR", "DT"};
+
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// Cuts the trimmed text before the first `separator` off the trimmed `rest`, the separator
+// with it (all of `rest` when there is none). Works on views, so that cutting a long text
+// token by token takes time in proportion to its length.
+std::string_view TakeTrimmed(std::string_view& rest, char separator) {
+  rest = TrimmedView(rest);
+  const std::size_t at = rest.find(separator);
+  const std::string_view token = rest.substr(0, at);
+  rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+  return TrimmedView(token);
 }
 
 // Lines "흑: name" and "백: name" in the node's text after its first line, as some Korean
 // files write the players. A key runs to the next ":", its value to the end of that line.
-void ReadPlayerLines(std::string text, SgfFacts& facts) {
-  static const std::string black = text::Utf8ToCp949("흑");
-  static const std::string white = text::Utf8ToCp949("백");
-  std::string key;
-  std::string value;
-  TakeTrimmedToken(text, "\n", value);
+void ReadPlayerLines(std::string_view text, SgfFacts& facts) {
+  TakeTrimmed(text, '\n');
   while (!text.empty()) {
-    TakeTrimmedToken(text, ":", key);
-    TakeTrimmedToken(text, "\n", value);
-    if (key == black) facts.black = value;
-    if (key == white) facts.white = value;
+    const std::string_view key = TakeTrimmed(text, ':');
+    const std::string_view value = TakeTrimmed(text, '\n');
+    if (key == "흑") facts.black = value;
+    if (key == "백") facts.white = value;
   }
+}
+
+// The fact as one field of the info text.
+std::string Field(std::string fact) {
+  std::replace(fact.begin(), fact.end(), ';', ',');
+  return fact;
 }
 
 }  // namespace
 
-bool SgfNamesUtf8(const SgfNode& root) {
-  const SgfProperty* charset = root.Find("CA");
-  if (!charset || charset->values.empty()) return false;
-  std::string name = SgfCompactValue(charset->values.front());
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return name == "UTF-8" || name == "UTF8";
+void SgfFactsReader::FirstValue(std::string_view name, std::string_view raw) {
+  const auto fact = std::find(kFactNames.begin(), kFactNames.end(), name);
+  if (fact != kFactNames.end()) raw_[static_cast<std::size_t>(fact - kFactNames.begin())] = raw;
 }
 
-SgfFacts ReadSgfFacts(const SgfNode& root) {
-  const bool utf8 = SgfNamesUtf8(root);
-  const auto local = [utf8](std::string_view text) {
-    return utf8 ? text::Utf8ToCp949(text) : std::string(text);
-  };
-  SgfFacts facts;
-  for (const SgfProperty& property : root.properties) {
-    std::string* fact = FactOf(facts, property.name);
-    if (fact && !property.values.empty()) {
-      *fact = local(SgfValueText(property.values.front()));
-    }
-  }
-  ReadPlayerLines(local(root.source), facts);
+SgfFacts SgfFactsReader::Facts(std::string_view source, SgfCharset charset) const {
+  const auto text = [&](std::size_t i) { return SgfTextToUtf8(SgfValueText(raw_[i]), charset); };
+  SgfFacts facts{text(0), text(1), text(2), text(3), text(4), text(5)};
+  ReadPlayerLines(SgfTextToUtf8(source, charset), facts);
   return facts;
 }
 
 std::string SgfInfoText(const SgfFacts& facts) {
-  return ";" + facts.event + ";;" + facts.black + " " + facts.blackRank + ";;" + facts.white + " " +
-         facts.whiteRank + ";;;" + facts.date + ";;;";
+  return ";" + Field(facts.event) + ";;" + Field(facts.black) + " " + Field(facts.blackRank) +
+         ";;" + Field(facts.white) + " " + Field(facts.whiteRank) + ";;;" + Field(facts.date) +
+         ";;;";
 }
 
 }  // namespace dolmira

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -7,10 +8,19 @@
 
 namespace dolmira {
 
+// The root's SZ names a board the board cannot show: above 19 or below 2 lines, rectangular,
+// or no number at all. Drawing such a game on a 19 x 19 board would put it in a corner.
+class SgfBoardSizeError : public std::runtime_error {
+ public:
+  explicit SgfBoardSizeError(const std::string& size);
+};
+
 // Loads the main line of an SGF or MGT game from the file's bytes onto the board (which the
-// caller has reset): SZ of 9, 13, 15 or 19 sets the board size, AB, AW and AE of the root set up
-// preset cells, then every node with a B or W property plays its move in that colour with the
-// rules on (an empty value or "tt" is a pass). Returns the info text of the root's game facts.
+// caller has reset): SZ sets the board size (2 to 19; "n:n" names a square too; without SZ the
+// board keeps its size), AB, AW and AE of the root set up preset cells, then every node with a B or
+// W property plays its move in that colour with the rules on (an empty value or "tt" is a
+// pass). Returns the info text of the root's game facts in UTF-8, the facts exactly as the file
+// has them. Throws SgfBoardSizeError, before anything is set up, for any other SZ.
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 
 // LoadSgfBytes on the file `fileName`; throws platform::FileOpenError when it cannot be opened.

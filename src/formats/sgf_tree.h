@@ -22,9 +22,27 @@ struct SgfNode {
   const SgfProperty* Find(std::string_view name) const;
 };
 
-// The main line of the first game tree in a text: its nodes from the root on, taking the first
-// variation at every branch and no other. Properties before the first node and values without a
-// name are dropped. Names, values and node texts refer into the text, which must outlive it.
+// Receives the main line piece by piece, in file order. Names, values and node texts refer
+// into the text.
+class SgfMainLineVisitor {
+ public:
+  virtual ~SgfMainLineVisitor() = default;
+  // A property of the open node begins.
+  virtual void Property(std::string_view name) = 0;
+  // A raw value (escapes still in) of the node's last property.
+  virtual void Value(std::string_view raw) = 0;
+  // The open node is complete; `source` is its text from after its ";".
+  virtual void NodeEnd(std::string_view source) = 0;
+};
+
+// Walks the main line of the first game tree in a text: its nodes from the root on, taking the
+// first variation at every branch and no other. Properties before the first node and values
+// without a name are dropped. Nothing is kept, so the walk takes no memory of its own however
+// large a node or a game.
+void WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor);
+
+// The nodes WalkSgfMainLine gives, kept. Names, values and node texts refer into the text,
+// which must outlive it.
 class SgfMainLine {
  public:
   explicit SgfMainLine(std::string_view text);

@@ -11,6 +11,16 @@ namespace dolmira::platform {
 FileOpenError::FileOpenError(const std::string& fileName, const std::string& reason)
     : std::runtime_error("cannot open \"" + fileName + "\": " + reason), fileName_(fileName) {}
 
+FileTooLargeError::FileTooLargeError(const std::string& fileName, std::int64_t size)
+    : std::runtime_error("\"" + fileName + "\" holds " + std::to_string(size) +
+                         " bytes; files above " + std::to_string(kMaxReadFileSize >> 20) +
+                         " MB are not read"),
+      fileName_(fileName) {}
+
+void RefuseOversizedFile(const std::string& fileName, std::int64_t size) {
+  if (size > kMaxReadFileSize) throw FileTooLargeError(fileName, size);
+}
+
 FileStream::FileStream(const std::string& fileName) {
   struct stat info {};
   if (stat(fileName.c_str(), &info) != 0) throw FileOpenError(fileName, std::strerror(errno));
@@ -37,6 +47,7 @@ void FileStream::Seek(std::int64_t position) {
 
 std::string ReadWholeFile(const std::string& fileName) {
   FileStream stream(fileName);
+  RefuseOversizedFile(fileName, stream.Size());
   std::string bytes(static_cast<std::size_t>(stream.Size()), '\0');
   bytes.resize(stream.Read(bytes.data(), bytes.size()));
   return bytes;

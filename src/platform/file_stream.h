@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,23 @@ class FileOpenError : public std::runtime_error {
  private:
   std::string fileName_;
 };
+
+// The largest file the readers take. Record files are a few kilobytes; refusing larger ones
+// before reading keeps a stray huge file from taking its size in memory.
+inline constexpr std::int64_t kMaxReadFileSize = std::int64_t{64} << 20;
+
+// A file larger than kMaxReadFileSize was refused before it was read.
+class FileTooLargeError : public std::runtime_error {
+ public:
+  FileTooLargeError(const std::string& fileName, std::int64_t size);
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  std::string fileName_;
+};
+
+// Throws FileTooLargeError when `size` is above kMaxReadFileSize.
+void RefuseOversizedFile(const std::string& fileName, std::int64_t size);
 
 // A byte stream over a file opened for reading. The name is passed to the system as it is.
 class FileStream : public ByteStream {
@@ -38,7 +56,8 @@ class FileStream : public ByteStream {
   std::int64_t size_ = 0;
 };
 
-// The whole content of a file; throws FileOpenError when it cannot be opened.
+// The whole content of a file; throws FileOpenError when it cannot be opened and
+// FileTooLargeError, before reading, when it is larger than kMaxReadFileSize.
 std::string ReadWholeFile(const std::string& fileName);
 
 }  // namespace dolmira::platform

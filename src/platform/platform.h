@@ -36,8 +36,8 @@ class Platform {
   virtual Cursor ScreenCursor() const = 0;
 
   // Runs the file-open dialog with a filter of description and pattern pairs joined by "|";
-  // `done` receives the chosen file's name, or nothing when the user cancels. The call may
-  // return before the dialog closes.
+  // `done` receives the chosen file's name as the file system spells it (UTF-8), or nothing
+  // when the user cancels. The call may return before the dialog closes.
   virtual void ChooseFileToOpen(const std::string& filter,
                                 std::function<void(std::optional<std::string>)> done) = 0;
 

@@ -81,8 +81,13 @@ void AppendUtf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out.push_back(static_cast<char>(0xC0 | c >> 6));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
+  } else if (c < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | c >> 12));
+    out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | c >> 18));
+    out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
@@ -123,6 +128,22 @@ std::pair<char32_t, std::size_t> DecodeUtf8At(std::string_view utf8, std::size_t
   return {c, length};
 }
 
+// Calls `emit` with each character of `utf8` in order, kReplacement for each maximal ill-formed
+// subsequence.
+template <typename Emit>
+void DecodeUtf8(std::string_view utf8, Emit emit) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+      emit(static_cast<char32_t>(utf8[i++]));
+      continue;
+    }
+    const auto [c, length] = DecodeUtf8At(utf8, i);
+    emit(c);
+    i += length;
+  }
+}
+
 }  // namespace
 
 std::string Cp949ToUtf8(std::string_view cp949) {
@@ -142,16 +163,7 @@ std::u16string Cp949ToUtf16(std::string_view cp949) {
 std::string Utf8ToCp949(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      out.push_back(utf8[i++]);
-      continue;
-    }
-    const auto [c, length] = DecodeUtf8At(utf8, i);
-    AppendCp949(out, c);
-    i += length;
-  }
+  DecodeUtf8(utf8, [&out](char32_t c) { AppendCp949(out, c); });
   return out;
 }
 
@@ -171,6 +183,55 @@ std::string Utf16ToCp949(std::u16string_view utf16) {
     if (pair) ++i;
     out.push_back(static_cast<char>(kReplacement));
   }
+  return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+  std::string out;
+  out.reserve(utf16.size() * 3);
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t u = utf16[i];
+    if (u < 0xD800 || u > 0xDFFF) {
+      AppendUtf8(out, u);
+      continue;
+    }
+    const bool pair =
+        u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF;
+    if (!pair) {
+      out.push_back(static_cast<char>(kReplacement));
+      continue;
+    }
+    AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (utf16[++i] - 0xDC00));
+  }
+  return out;
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const auto [c, length] = DecodeUtf8At(bytes, i);
+    if (c == kReplacement) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string WellFormedUtf8(std::string_view utf8) {
+  if (IsUtf8(utf8)) return std::string(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  DecodeUtf8(utf8, [&out](char32_t c) { AppendUtf8(out, c); });
+  return out;
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string out;
+  out.reserve(latin1.size() * 2);
+  for (const char b : latin1)
+    AppendUtf8(out, static_cast<unsigned char>(b));
   return out;
 }
 

@@ -31,4 +31,16 @@ std::u16string Cp949ToUtf16(std::string_view cp949);
 // `utf16` as code page 949.
 std::string Utf16ToCp949(std::u16string_view utf16);
 
+// `utf16` as UTF-8: every character kept, also those beyond the Basic Multilingual Plane.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// True when `bytes` is well-formed UTF-8 throughout (pure ASCII included).
+bool IsUtf8(std::string_view bytes);
+
+// `utf8` with each ill-formed subsequence made '?'; well-formed text comes back unchanged.
+std::string WellFormedUtf8(std::string_view utf8);
+
+// `latin1` (ISO-8859-1, every byte the character of that number) as UTF-8.
+std::string Latin1ToUtf8(std::string_view latin1);
+
 }  // namespace dolmira::text

@@ -207,6 +207,19 @@ TEST_F(DolmiraXTest, GettersReturnWhatTheHostWroteAfterALoadOrAPaste) {
             (PropertyBag{{"INFO", U("1;Cup")}, {"DATA", U("O1=B,4,4;")}, {"OPTIONS", u""}}));
 }
 
+TEST_F(DolmiraXTest, LoadFileFindsFilesWhateverTheCharactersOfTheirNames) {
+  // Korean, Chinese (no code page 949 form for 谱) and accented names, as the host spells them.
+  for (const std::u16string name : {u"기보.bdw", u"棋谱.bdw", u"partie d’été.bdw"}) {
+    const std::string utf8 = text::Utf16ToUtf8(name);
+    const TempFile file(utf8, "O1=B,4,4;O2=W,16,16;");
+    const std::u16string path = text::Cp949ToUtf16(
+        file.Path().substr(0, file.Path().size() - utf8.size()));  // the folder is ASCII
+    const HResult load = control->LoadFile(path + name);
+    EXPECT_TRUE(load.ok) << load.message;
+    EXPECT_EQ(Table().OrderNum(), 2) << utf8;
+  }
+}
+
 // The snippet's lines; the control's window is 348 x 303 as designed.
 std::u16string ExpectedHtml(const std::string& data, const std::string& options) {
   const std::vector<std::string> lines = {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "formats/record_files.h"
+#include "platform/file_stream.h"
 #include "support/board_fixture.h"
 #include "text/codec.h"
 
@@ -263,11 +264,11 @@ TEST_F(BdlFileTest, TheExtensionDecidesBetweenGameAndDiagram) {
   EXPECT_TRUE(platform.Messages().empty());
 }
 
-TEST_F(BdlFileTest, AFileThatCannotBeOpenedLoadsNothingSilently) {
+TEST_F(BdlFileTest, AFileThatCannotBeOpenedFailsAndLeavesAnEmptyBoard) {
   PlayMoves(table, {{3, 3}});
   const std::string missing =
       (std::filesystem::temp_directory_path() / "dolmira_bdl_missing.bdl").string();
-  EXPECT_EQ(LoadRecordFile(table, missing), "");
+  EXPECT_THROW(LoadRecordFile(table, missing), platform::FileOpenError);
   EXPECT_EQ(table.OrderNum(), 0);
   EXPECT_EQ(table.StoneAt(3, 3)->StoneType(), stNone);
   EXPECT_TRUE(platform.Messages().empty());

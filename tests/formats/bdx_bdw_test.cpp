@@ -84,8 +84,6 @@ TEST_F(FileTest, BdxWithoutMovesLoadsNothing) {
     EXPECT_NO_THROW(LoadBdxBytes(table, bytes, "x.bdx")) << bytes;
     EXPECT_TRUE(table.Moves().empty()) << bytes;
   }
-  EXPECT_NO_THROW(LoadBdxFile(table, PathOf("missing.bdx")));
-  EXPECT_TRUE(table.Moves().empty());
 }
 
 TEST_F(FileTest, BdxFieldThatIsNoIntegerStopsReadingAfterEarlierMoves) {

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "platform/file_stream.h"
+
 namespace dolmira {
 namespace {
 
@@ -82,7 +84,7 @@ TEST(IniFile, IntegersConvertOrTakeTheDefault) {
   EXPECT_EQ(ini.ReadInteger("n", "missing", 5), 5);
 }
 
-TEST(IniFile, LoadReadsAFileAndAMissingOneIsEmpty) {
+TEST(IniFile, LoadReadsAFileAndFailsOnAMissingOne) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path();
   const std::filesystem::path file =
       dir / ("dolmira_ini_file_test_" + std::to_string(getpid()) + ".ini");
@@ -92,8 +94,8 @@ TEST(IniFile, LoadReadsAFileAndAMissingOneIsEmpty) {
   }
   EXPECT_EQ(IniFile::Load(file.string()).ReadInteger("MAIN", "EVENTNUM", 0), 3);
   std::filesystem::remove(file);
-  EXPECT_FALSE(IniFile::Load(file.string()).HasKey("MAIN", "EVENTNUM"));
-  EXPECT_FALSE(IniFile::Load(dir.string()).HasKey("MAIN", "EVENTNUM"));  // a folder
+  EXPECT_THROW(IniFile::Load(file.string()), platform::FileOpenError);
+  EXPECT_THROW(IniFile::Load(dir.string()), platform::FileOpenError);  // a folder
 }
 
 }  // namespace

@@ -166,8 +166,29 @@ TEST_F(RecordFilesTest, WhileLoadingTheBoardHidesItsStonesAndIsSilent) {
   ExpectClosed();
 }
 
+TEST_F(RecordFilesTest, TheBoardsInfoTextIsCodePage949AndTheUtf8OneKeepsEveryCharacter) {
+  // A UTF-8 file without CA; 镐 has no code in code page 949.
+  const TempFile file("utf8.sgf", "(;PB[李昌镐]PW[이세돌];B[aa])");
+  EXPECT_EQ(LoadRecordFile(table, file.Path()), text::Utf8ToCp949(";;;李昌? ;;이세돌 ;;;;;;"));
+  EXPECT_EQ(LoadRecordFileUtf8Info(table, file.Path()), ";;;李昌镐 ;;이세돌 ;;;;;;");
+  EXPECT_EQ(table.OrderNum(), 1);
+  ExpectClosed();
+}
+
+TEST_F(RecordFilesTest, EveryReaderRefusesAFileAbove64Mb) {
+  for (const char* name :
+       {"huge.sgf", "huge.bdl", "huge.b03", "huge.bdx", "huge.bdw", "huge.eps"}) {
+    SCOPED_TRACE(name);
+    const TempFile file(name, "");
+    std::filesystem::resize_file(file.Path(), (std::uintmax_t{64} << 20) + 1);  // sparse
+    EXPECT_THROW(LoadRecordFile(table, file.Path()), platform::FileTooLargeError);
+    ExpectClosed();
+  }
+}
+
 TEST_F(RecordFilesTest, AReadersErrorReachesTheCallerAfterTheClosingStep) {
-  for (const char* name : {"missing.sgf", "missing.MGT", "missing.eps", "missing.bdw"}) {
+  for (const char* name : {"missing.sgf", "missing.MGT", "missing.eps", "missing.bdw",
+                           "missing.bdl", "missing.b12", "missing.bdx"}) {
     SCOPED_TRACE(name);
     table.SetSoundEnabled(false);
     EXPECT_THROW(LoadRecordFile(table, TempFile::PathOf(name).string()), platform::FileOpenError);
@@ -211,12 +232,6 @@ TEST_F(RecordFilesTest, ARecordOfMoreMovesThanNumbersHoldFailsWithTheLimit) {
     EXPECT_EQ(table.Moves().size(), 32767u);
     ExpectClosed();
   }
-}
-
-TEST_F(RecordFilesTest, AMissingBdlFileLoadsNothingAndSaysNothing) {
-  EXPECT_EQ(LoadRecordFile(table, TempFile::PathOf("missing.b12").string()), "");
-  EXPECT_TRUE(platform.Messages().empty());
-  ExpectClosed();
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ TEST_F(SgfFileTest, TheInfoTextOfTheRootsFacts) {
       {"(;C[x;y]PB[A])", ";;;A ;; ;;;;;;"},              // a ";" inside a value
       {"(;PB[A];PB[B]PW[C])", ";;;A ;; ;;;;;;"},         // facts come from the root only
       {"(;EV[a\\\r\nb])", ";ab;; ;; ;;;;;;"},
+      // A ";" would end its field early and shift the later ones.
+      {"(;EV[Cup; final]PB[Kim;Lee]BR[;]DT[2001;2002])",
+       ";Cup, final;;Kim,Lee ,;; ;;;2001,2002;;;"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Load(c.file), c.info) << c.file;
@@ -158,20 +161,32 @@ TEST_F(SgfFileTest, PlayersFromLinesOfTheRootNode) {
       "결과: 흑 불계승\r\n"
       "PB[A]PW[B]BR[2d]\r\n"
       ";B[aa])");
-  EXPECT_EQ(Load(file), Cp949(";;;김철수 2d;;이영희 ;;;;;;"));
+  EXPECT_EQ(Load(file), ";;;김철수 2d;;이영희 ;;;;;;");
 }
 
 TEST_F(SgfFileTest, FactsFollowTheCharsetOfTheFile) {
+  // The info text comes back in UTF-8 with every character the file has.
   struct Case {
     std::string file;
     std::string info;
   };
   const std::vector<Case> cases = {
-      {"(;CA[UTF-8]PB[박정환]PW[이세돌]EV[명인전])", Cp949(";명인전;;박정환 ;;이세돌 ;;;;;;")},
-      {"(;PB[박정환]CA[utf8])", Cp949(";;;박정환 ;; ;;;;;;")},
-      {"(;CA[UTF-8]\r\n흑: 박정환\r\n백: 이세돌\r\n)", Cp949(";;;박정환 ;;이세돌 ;;;;;;")},
-      {Cp949("(;PB[박정환])"), Cp949(";;;박정환 ;; ;;;;;;")},
-      {Cp949("(;CA[EUC-KR]PB[박정환])"), Cp949(";;;박정환 ;; ;;;;;;")},
+      {"(;CA[UTF-8]PB[박정환]PW[이세돌]EV[명인전])", ";명인전;;박정환 ;;이세돌 ;;;;;;"},
+      {"(;PB[박정환]CA[utf8])", ";;;박정환 ;; ;;;;;;"},
+      {"(;CA[UTF-8]\r\n흑: 박정환\r\n백: 이세돌\r\n)", ";;;박정환 ;;이세돌 ;;;;;;"},
+      {Cp949("(;PB[박정환])"), ";;;박정환 ;; ;;;;;;"},
+      {Cp949("(;CA[EUC-KR]PB[박정환])"), ";;;박정환 ;; ;;;;;;"},
+      {Cp949("(;CA[ks_c_5601-1987]PB[박정환])"), ";;;박정환 ;; ;;;;;;"},
+      {Cp949("(;CA[CP949]\r\n흑: 박정환\r\n)"), ";;;박정환 ;; ;;;;;;"},
+      // Without CA, well-formed UTF-8 is UTF-8, with characters code page 949 lacks.
+      {"(;PB[李昌镐]PW[Müller])", ";;;李昌镐 ;;Müller ;;;;;;"},
+      {"(;CA[GB2312]PB[李昌镐])", ";;;李昌镐 ;; ;;;;;;"},  // a charset we do not read
+      {"(;CA[ISO-8859-1]PB[Jos\xE9]PW[M\xFCller])", ";;;José ;;Müller ;;;;;;"},
+      {"(;CA[Latin1]PB[\xC5se])", ";;;Åse ;; ;;;;;;"},
+      // UTF-8 by name, but with bytes that are not: each ill-formed piece becomes '?'.
+      {"(;CA[UTF-8]PB[a\xB1\xE2"
+       "b])",
+       ";;;a??b ;; ;;;;;;"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Load(c.file), c.info) << c.file;
@@ -238,15 +253,47 @@ TEST_F(SgfFileTest, BoardSizeFromSz) {
     int after;
   };
   const std::vector<Case> cases = {
-      {"(;SZ[9])", 19, 9},  {"(;SZ[13])", 19, 13}, {"(;SZ[ 15 ])", 19, 15},
-      {"(;SZ[19])", 9, 19}, {"(;SZ[7])", 13, 13},  {"(;SZ[19:19])", 13, 13},
-      {"(;GM[1])", 13, 13}, {"(;;SZ[9])", 19, 19},
+      {"(;SZ[9])", 19, 9},  {"(;SZ[13])", 19, 13},    {"(;SZ[ 15 ])", 19, 15},
+      {"(;SZ[19])", 9, 19}, {"(;SZ[13:13])", 19, 13}, {"(;GM[1])", 13, 13},
+      {"(;SZ[])", 13, 13},  {"(;;SZ[9])", 19, 19},
   };
   for (const Case& c : cases) {
     table.SetBoardSize(c.before);
     Load(c.file);
     EXPECT_EQ(table.BoardSize(), c.after) << c.file;
   }
+}
+
+// Every square size reaches the board. Runs once the board takes every size from 2 to 19.
+TEST_F(SgfFileTest, EverySquareSizeFrom2To19ReachesTheBoard) {
+  for (int size = 2; size <= 19; ++size) {
+    table.SetBoardSize(19);
+    Load("(;SZ[" + std::to_string(size) + "])");
+    EXPECT_EQ(table.BoardSize(), size);
+  }
+  table.ResetBoard();
+  Load("(;GM[1]SZ[7]PB[A];B[dd];W[cc];B[gg])");
+  EXPECT_EQ(table.BoardSize(), 7);
+  EXPECT_EQ(table.OrderNum(), 3);
+  EXPECT_EQ(table.StoneAt(7, 7)->StoneType(), stBlack);
+}
+
+TEST_F(SgfFileTest, ABoardSizeTheBoardCannotShowIsRefusedWithTheSize) {
+  for (const char* size : {"25", "20", "1", "0", "-5", "19:13", "9:19", "abc", "19:", "1e1"}) {
+    SCOPED_TRACE(size);
+    try {
+      Load(std::string("(;GM[1]PB[A]SZ[") + size + "]AB[aa];B[bb])");
+      ADD_FAILURE() << "the size was taken";
+    } catch (const SgfBoardSizeError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("board size ") + size +
+                                               " is not supported (square boards of 2 to 19 "
+                                               "lines only)");
+    }
+    EXPECT_EQ(table.BoardSize(), 19);
+    EXPECT_EQ(table.StoneAt(1, 1)->StoneType(), stNone) << "nothing was set up";
+    EXPECT_EQ(table.OrderNum(), 0) << "no move was played";
+  }
+  EXPECT_THROW(Load("(;SZ[" + std::string(1000, '9') + "])"), SgfBoardSizeError);
 }
 
 TEST_F(SgfFileTest, TheRootSetsUpPresetStones) {
@@ -294,7 +341,7 @@ PW[이세돌]PB[박정환]WR[9단]BR[9단]DT[2016-03-09]EV[제1회 명인전]PC[
 ;W[qi]WL[3520]
 ;B[]BL[3500]
 ;W[tt]WL[3500]))";
-  EXPECT_EQ(Load(file), Cp949(";제1회 명인전;;박정환 9단;;이세돌 9단;;;2016-03-09;;;"));
+  EXPECT_EQ(Load(file), ";제1회 명인전;;박정환 9단;;이세돌 9단;;;2016-03-09;;;");
   EXPECT_EQ(Rows(table), Diagram(R"(
       ...................
       ...................
@@ -349,7 +396,7 @@ TEST_F(SgfFileTest, AHandicapGame) {
       "AB[dp][pd]\n"
       "[pp]\n"
       ";W[dd]WL[600]OW[25];B[fc];W[cf])\n";
-  EXPECT_EQ(Load(file), Cp949(";;;흑돌 ;;백돌 ;;;;;;"));
+  EXPECT_EQ(Load(file), ";;;흑돌 ;;백돌 ;;;;;;");
   EXPECT_EQ(table.StartStoneType(), stWhite);
   EXPECT_EQ(table.Moves().front(), (ZBadukMove{mkStone, stWhite, 4, 4, 1, 1, 0}));
   EXPECT_EQ(table.OrderNum(), 3);
@@ -384,7 +431,7 @@ TEST_F(SgfFileTest, AKoreanFileWithoutCharset) {
       "백: 이영희\r\n"
       "DT[2001-05-05]\r\n"
       ";B[qd];W[dc];B[pq])");
-  EXPECT_EQ(Load(file), Cp949(";;;김철수 ;;이영희 ;;;2001-05-05;;;"));
+  EXPECT_EQ(Load(file), ";;;김철수 ;;이영희 ;;;2001-05-05;;;");
   EXPECT_EQ(table.OrderNum(), 3);
   EXPECT_EQ(table.StoneAt(16, 17)->StoneType(), stBlack);
 }

@@ -43,5 +43,23 @@ TEST(FileStream, OpenErrorsNameTheFileAndTheReason) {
   EXPECT_THROW(ReadWholeFile(std::filesystem::temp_directory_path().string()), FileOpenError);
 }
 
+TEST(FileStream, FilesAbove64MbAreRefusedBeforeTheyAreRead) {
+  EXPECT_NO_THROW(RefuseOversizedFile("x", std::int64_t{64} << 20));
+  EXPECT_THROW(RefuseOversizedFile("x", (std::int64_t{64} << 20) + 1), FileTooLargeError);
+  // A sparse file takes no room on disk; reading it whole would take its size in memory.
+  const std::string path = TempPath("dolmira_file_stream_huge.sgf");
+  std::ofstream(path, std::ios::binary).close();
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+  try {
+    ReadWholeFile(path);
+    ADD_FAILURE() << "read a 1 GB file";
+  } catch (const FileTooLargeError& error) {
+    EXPECT_EQ(error.FileName(), path);
+    EXPECT_EQ(std::string(error.what()),
+              "\"" + path + "\" holds 1073741824 bytes; files above 64 MB are not read");
+  }
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace dolmira::platform

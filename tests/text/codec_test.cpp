@@ -153,5 +153,32 @@ TEST(Codec, UnpairedSurrogatesAndUnmappableUtf16BecomeQuestionMarks) {
   }
 }
 
+// File names and the facts of records keep every character: these conversions never go through
+// code page 949.
+TEST(Codec, Utf16ToUtf8KeepsEveryCharacter) {
+  EXPECT_EQ(Utf16ToUtf8(u"기보 é 中 \xD83D\xDE00.bdw"), "기보 é 中 \xF0\x9F\x98\x80.bdw");
+  EXPECT_EQ(Utf16ToUtf8(u"a\xD800"
+                        "b\xDC00"),
+            "a?b?");  // unpaired surrogates
+}
+
+TEST(Codec, Utf8ValidityAndRepair) {
+  for (const char* good : {"", "plain", "기보", "\xF0\x9F\x98\x80", "caf\xC3\xA9"}) {
+    EXPECT_TRUE(IsUtf8(good)) << good;
+    EXPECT_EQ(WellFormedUtf8(good), good);
+  }
+  // Code page 949 text is no UTF-8: "기보" in code page 949.
+  EXPECT_FALSE(IsUtf8("\xB1\xE2\xBA\xB8"));
+  EXPECT_FALSE(IsUtf8("ok\xEA\xB0"));    // cut short at the end
+  EXPECT_FALSE(IsUtf8("\xED\xA0\x80"));  // a surrogate
+  EXPECT_EQ(WellFormedUtf8("a\xEA\xB0"
+                           "b\xC0\x80"),
+            "a?b??");
+}
+
+TEST(Codec, Latin1ToUtf8) {
+  EXPECT_EQ(Latin1ToUtf8("Jos\xE9 M\xFCller \xA9"), "José Müller ©");
+}
+
 }  // namespace
 }  // namespace dolmira::text
