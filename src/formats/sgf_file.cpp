@@ -131,7 +131,12 @@ class GameReader : public SgfMainLineVisitor {
   // The root's facts, then its board size, then its set-up stones as the properties left them.
   void EndRoot(std::string_view source) {
     info_ = SgfInfoText(facts_.Facts(source, SgfTextCharset(charset_, text_)));
-    if (const int size = size_ ? BoardSizeOf(*size_) : 0; size != 0) table_.SetBoardSize(size);
+    if (const int size = size_ ? BoardSizeOf(*size_) : 0; size != 0) {
+      table_.SetBoardSize(size);
+      // A file names no view window: the whole board of its size is shown, not the part of it
+      // that a smaller board read before left in the view.
+      table_.SetViewRect({0, 0, 0, 0});
+    }
     for (int y = 1; y <= kPoints; ++y) {
       for (int x = 1; x <= kPoints; ++x) {
         const int type = grid_[static_cast<std::size_t>((y - 1) * kPoints + x - 1)];

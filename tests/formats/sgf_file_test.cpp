@@ -278,6 +278,14 @@ TEST_F(SgfFileTest, EverySquareSizeFrom2To19ReachesTheBoard) {
   EXPECT_EQ(table.StoneAt(7, 7)->StoneType(), stBlack);
 }
 
+TEST_F(SgfFileTest, ALargerBoardAfterASmallerOneIsShownWhole) {
+  Load("(;SZ[9];B[cc])");
+  EXPECT_EQ(table.ViewRect(), (platform::Rect{1, 1, 9, 9}));
+  table.ResetBoard();
+  Load("(;SZ[19];B[pd])");
+  EXPECT_EQ(table.ViewRect(), (platform::Rect{1, 1, 19, 19}));
+}
+
 TEST_F(SgfFileTest, ABoardSizeTheBoardCannotShowIsRefusedWithTheSize) {
   for (const char* size : {"25", "20", "1", "0", "-5", "19:13", "9:19", "abc", "19:", "1e1"}) {
     SCOPED_TRACE(size);
