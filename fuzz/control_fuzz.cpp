@@ -29,6 +29,7 @@
 #include "headless/headless_platform.h"
 #include "scratch_folder.h"
 #include "text/codec.h"
+#include "text/gen_utils.h"
 
 namespace {
 
@@ -65,6 +66,12 @@ void Fail(const char* what, const std::string& expected, const std::string& got)
   std::abort();
 }
 
+// What a pasted value keeps of `text`: the paste deletes every CR LF pair, since hosts break
+// long values into lines. A label holding CR LF (a host can write one as CR CR LF LF) loses it.
+std::string Pasted(const std::string& text) {
+  return dolmira::ReplaceAll(text, "\r\n", "");
+}
+
 // The snippet pasted back gives what the board holds: its record and its options.
 void CheckObjectHTML(TDolmiraX& control) {
   const auto html = control.ObjectHTML();
@@ -73,9 +80,9 @@ void CheckObjectHTML(TDolmiraX& control) {
   if (table.OrderNo() != table.OrderNum()) Fail("shown move", "the last", "another");
   const dolmira::ObjectTagValues pasted =
       dolmira::ParseObjectTag(dolmira::text::Utf16ToCp949(html.value));
-  const std::string record = dolmira::GetRecordText(table);
+  const std::string record = Pasted(dolmira::GetRecordText(table));
   if (pasted.Data != record) Fail("pasted record", record, pasted.Data);
-  const std::string options = dolmira::OptionString(table);
+  const std::string options = Pasted(dolmira::OptionString(table));
   if (pasted.Options != options) Fail("pasted options", options, pasted.Options);
 }
 
