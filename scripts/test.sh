@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
-# sanitizers, the core's suites as WebAssembly under Node, and each reader's fuzz target for a
-# fixed number of runs.
+# sanitizers, the core's suites as WebAssembly under Node, and each fuzz target for a fixed
+# number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,8 +17,15 @@ ctest --preset web
 
 cmake --preset fuzz
 cmake --build --preset fuzz
+# Each target starts from its seeds (fuzz/corpus/<target>, where there are any) in a corpus
+# folder of its own, so the checkout stays clean; 20,000 runs or a minute, whichever ends first.
 for target in build/fuzz/fuzz/*_fuzz; do
-  echo "fuzzing $(basename "$target")"
-  "$target" -runs=20000 -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 \
-    2>&1 | tail -n 2
+  name=$(basename "$target")
+  echo "fuzzing $name"
+  corpus=$(mktemp -d)
+  seeds=()
+  if [ -d "fuzz/corpus/$name" ]; then seeds=("fuzz/corpus/$name"); fi
+  "$target" -runs=20000 -max_total_time=60 -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
+    -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
+  rm -rf "$corpus"
 done
