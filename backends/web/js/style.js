@@ -1,7 +1,7 @@
 // The look of the element and of everything it shows inside its shadow root.
 const STYLE = `
 :host { display: inline-block; position: relative; width: 348px; height: 303px;
-  contain: layout; overflow: hidden; background: #ffffe1; color: #000;
+  background: #ffffe1; color: #000;
   font: 12px "굴림", Gulim, "NanumGothic", "Liberation Sans", Arial, sans-serif; }
 :host([hidden]) { display: none; }
 * { box-sizing: border-box; }
