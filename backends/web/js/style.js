@@ -69,7 +69,7 @@ dialog::backdrop { background: rgba(30, 25, 10, .18); }
   border: 1px solid #6f6950; border-radius: 4px; box-shadow: 0 8px 28px rgba(0,0,0,.35);
   overflow: hidden; outline: none; }
 .dolmira-window:focus-visible { border-color: #3b6fd8; }
-.dolmira-window .dolmira-form { position: relative; }
+.dolmira-window .dolmira-form, .dolmira-dialog .dolmira-form { position: relative; }
 .dolmira-window .dolmira-panel-bar { background: linear-gradient(#f7f5ea, #e2ddc6);
   border-bottom: 1px solid #c9c2a3; }
 `;
