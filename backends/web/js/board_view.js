@@ -2,7 +2,8 @@
 class BoardView {
   constructor(canvas) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d');
+    // Pages and tests read the board's pixels back; a canvas kept in memory serves both.
+    this.context = canvas.getContext('2d', { willReadFrequently: true });
     this.image = null;
   }
 

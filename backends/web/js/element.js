@@ -306,7 +306,7 @@ class DolmiraViewer extends HTMLElement {
   _fire({ dispId, args }) {
     const entry = this._core.eventsByDispId.get(dispId);
     if (!entry) return;
-    const fields = { dispId };
+    const fields = { dispid: dispId };
     entry.params.forEach((param, i) => { fields[param] = args[i]; });
     fireEvent(this, entry.name, fields);
   }
@@ -436,7 +436,7 @@ class DolmiraViewer extends HTMLElement {
     const key = navigation || (character > 0 && character < 256 ? character : 0);
     if (!key) return;
     if (navigation) event.preventDefault();
-    const answer = fireEvent(this, 'OnKeyPress', { dispId: ON_KEY_PRESS, Key: key, replaceable: true });
+    const answer = fireEvent(this, 'OnKeyPress', { dispid: ON_KEY_PRESS, Key: key, replaceable: true });
     const answered = Number(answer.Key) | 0;
     this._viewer.keyPress(key, navigation ? answered : answered & 0xff);
     this._flush();
