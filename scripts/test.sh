@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
+<<<<<<< HEAD
 # sanitizers, the core's suites as WebAssembly under Node, and each fuzz target for a fixed
 # number of runs.
+=======
+# sanitizers, the core's suites as WebAssembly under Node, the web control in Chromium, and each
+# reader's fuzz target for a fixed number of runs.
+>>>>>>> web-control
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,6 +19,7 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset web
 cmake --build --preset web
 ctest --preset web
+node --test --test-concurrency=1 tests/web/
 
 cmake --preset fuzz
 cmake --build --preset fuzz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/control.h"
@@ -95,6 +96,9 @@ class HeadlessSurface : public platform::Surface {
   void Invalidate() override { ++invalidations_; }
   int Invalidations() const { return invalidations_; }
   platform::Bitmap* Screen() override { return &screen_; }
+  void ScreenChanged(const platform::Rect& pixels) override { changed_.push_back(pixels); }
+  // The rectangles reported as drawn onto the screen since the last call.
+  std::vector<platform::Rect> TakeChanged() { return std::exchange(changed_, {}); }
 
   // Sizes the screen to the control and paints the control onto it, as a paint request does.
   void PaintNow(platform::Control& control);
@@ -102,6 +106,7 @@ class HeadlessSurface : public platform::Surface {
  private:
   int invalidations_ = 0;
   platform::Bitmap screen_;
+  std::vector<platform::Rect> changed_;
 };
 
 }  // namespace dolmira::headless

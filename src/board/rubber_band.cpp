@@ -1,4 +1,6 @@
 // The rubber band: a box dragged over the board that becomes its view window.
+#include <algorithm>
+
 #include "board/baduk_table.h"
 #include "platform/canvas.h"
 
@@ -11,6 +13,9 @@ void ZBadukTable::DrawDragRect() {
   canvas.SetPen({platform::Rgb(0, 0, 128), 1, platform::PenStyle::Dot, platform::PenMode::NotXor});
   canvas.SetBrush({platform::Rgb(255, 255, 255), platform::BrushStyle::Clear});
   canvas.Rectangle(FDragRect);
+  const platform::Rect& r = FDragRect;
+  Parent()->ScreenChanged({std::min(r.Left, r.Right), std::min(r.Top, r.Bottom),
+                           std::max(r.Left, r.Right) + 1, std::max(r.Top, r.Bottom) + 1});
 }
 
 void ZBadukTable::StartDrag() {

@@ -33,6 +33,9 @@ class BoardWindowSurface : public platform::Surface {
   }
   platform::ColorValue Color() const override { return color_; }
   platform::Bitmap* Screen() override { return outer_ ? outer_->Screen() : nullptr; }
+  void ScreenChanged(const platform::Rect& pixels) override {
+    if (outer_) outer_->ScreenChanged(pixels);
+  }
 
  private:
   platform::Surface* outer_;

@@ -4,6 +4,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/cursor.h"
+#include "platform/rect.h"
 
 namespace dolmira::platform {
 
@@ -27,6 +28,9 @@ class Surface {
   // The pixels of the control on the screen, its top-left corner at (0, 0); nullptr while the
   // control cannot be drawn on.
   virtual Bitmap* Screen() { return nullptr; }
+  // Whoever drew straight onto Screen() says which pixels it touched, so that a window that
+  // shows the screen elsewhere copies only those.
+  virtual void ScreenChanged(const Rect& /*pixels*/) {}
 };
 
 // Base of every window control of the core: whether it is placed in a parent window, and its

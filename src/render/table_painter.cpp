@@ -35,6 +35,7 @@ void TablePainter::DrawCell(const ZBadukStone& cell, bool highlight) {
   if (!screen) return;
   platform::Canvas canvas(*screen);
   PaintTo(table_, cell, canvas, highlight, {blackStone_, whiteStone_});
+  table_.Parent()->ScreenChanged(cell.Rect());
 }
 
 void TablePainter::Paint() {
@@ -51,6 +52,7 @@ void TablePainter::Paint() {
   if (screen) {
     platform::Canvas(*screen).CopyRect({0, 0}, backBuffer_,
                                        {0, 0, backBuffer_.Width(), backBuffer_.Height()});
+    table_.Parent()->ScreenChanged({0, 0, backBuffer_.Width(), backBuffer_.Height()});
   }
 }
 

@@ -153,8 +153,11 @@ TEST_F(PainterTest, RedrawTouchesOnlyItsCellAndAPaintOverwritesIt) {
   table.SetBoardSize(9);
   Layout(180, 180);
   const platform::Bitmap before = Painted();
+  EXPECT_EQ(window.TakeChanged(), (std::vector<platform::Rect>{{0, 0, 180, 180}}));
   table.StoneAt(4, 4)->Redraw(true);  // the red frame, straight onto the screen
   const platform::Rect cell = table.StoneAt(4, 4)->Rect();
+  // The window hears of exactly the cell, so a screen shown elsewhere copies only it.
+  EXPECT_EQ(window.TakeChanged(), std::vector<platform::Rect>{cell});
   for (int y = 0; y < 180; ++y) {
     for (int x = 0; x < 180; ++x) {
       const bool inside = x >= cell.Left && x < cell.Right && y >= cell.Top && y < cell.Bottom;

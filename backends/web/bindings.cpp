@@ -1,0 +1,100 @@
+// The module's face to the page: the viewer class and the few functions the page calls once.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "control/control_interface.h"
+#include "platform/glyph_rasterizer.h"
+#include "platform/image_decoder.h"
+#include "render/builtin_pictures.h"
+#include "render/resources.h"
+#include "web_glyphs.h"
+#include "web_jpeg.h"
+#include "web_platform.h"
+#include "web_viewer.h"
+
+namespace dolmira::web {
+namespace {
+
+using emscripten::val;
+
+BrowserGlyphRasterizer browserGlyphs;
+PredecodedJpegDecoder jpegDecoder;
+
+// A copy of the built-in resource's bytes.
+val ResourceBytes(const std::string& name) {
+  const auto bytes = render::ResourceBytes(name);
+  return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+// Keeps the page's decoding (RGBA rows) of the built-in JPEG resource `name`.
+void AddDecodedJpeg(const std::string& name, int width, int height, val rgba) {
+  const auto pixels = emscripten::convertJSArrayToNumberVector<std::uint8_t>(rgba);
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4)
+    return;
+  platform::Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+      picture.SetPixel(x, y, platform::Rgb(p[0], p[1], p[2]));
+    }
+  }
+  const auto bytes = render::ResourceBytes(name);
+  jpegDecoder.Add({bytes.begin(), bytes.end()}, std::move(picture));
+}
+
+// Installs the browser's platform, its text (unless the built-in glyphs are asked for) and the
+// decoded pictures, then loads the built-in pictures.
+void StartCore(bool builtinGlyphs) {
+  platform::InstallPlatform(&WebPlatform::Instance());
+  platform::InstallGlyphRasterizer(builtinGlyphs ? nullptr : &browserGlyphs);
+  platform::InstallJpegDecoder(&jpegDecoder);
+  render::LoadBuiltinPictures();
+}
+
+int TickTimer(int id) {
+  return WebPlatform::Instance().TickTimer(id);
+}
+
+// The events of the host interface: name, DISPID and parameter names.
+val EventTable() {
+  val list = val::array();
+  for (const control::DispEntry& entry : control::kDolmiraXInterface) {
+    if (entry.access != control::DispAccess::Event) continue;
+    val event = val::object();
+    event.set("name", std::string(entry.name));
+    event.set("dispId", entry.dispId);
+    val params = val::array();
+    for (int i = 0; i < entry.paramCount; ++i)
+      params.call<void>("push", std::string(entry.params[i].name));
+    event.set("params", params);
+    list.call<void>("push", event);
+  }
+  return list;
+}
+
+}  // namespace
+}  // namespace dolmira::web
+
+EMSCRIPTEN_BINDINGS(dolmira_web) {
+  using dolmira::web::WebViewer;
+  emscripten::class_<WebViewer>("Viewer")
+      .constructor<int, int>()
+      .function("id", &WebViewer::Id)
+      .function("call", &WebViewer::Call)
+      .function("loadBytes", &WebViewer::LoadBytes)
+      .function("resize", &WebViewer::Resize)
+      .function("activate", &WebViewer::Activate)
+      .function("deactivate", &WebViewer::Deactivate)
+      .function("keyPress", &WebViewer::KeyPress)
+      .function("mouse", &WebViewer::Mouse)
+      .function("act", &WebViewer::Act)
+      .function("paste", &WebViewer::Paste)
+      .function("fileChosen", &WebViewer::FileChosen)
+      .function("close", &WebViewer::Close)
+      .function("flush", &WebViewer::Flush);
+  emscripten::function("resourceBytes", &dolmira::web::ResourceBytes);
+  emscripten::function("addDecodedJpeg", &dolmira::web::AddDecodedJpeg);
+  emscripten::function("startCore", &dolmira::web::StartCore);
+  emscripten::function("tickTimer", &dolmira::web::TickTimer);
+  emscripten::function("eventTable", &dolmira::web::EventTable);
+}

@@ -1,0 +1,59 @@
+// Loading the core module once per page, from the folder this script came from, and the page
+// side of its platform: timers, sound and text.
+const OWN_SCRIPT = document.currentScript;
+const SCRIPT_URL = OWN_SCRIPT && OWN_SCRIPT.src ? OWN_SCRIPT.src : document.baseURI;
+const BUILTIN_GLYPHS = Boolean(OWN_SCRIPT && OWN_SCRIPT.dataset.glyphs === 'builtin');
+
+// Viewer id -> element, for the timers' ticks.
+const liveViewers = new Map();
+const timerHandles = new Map();
+let corePromise = null;
+let loadedCore = null;
+
+function loadCore() {
+  if (!corePromise) corePromise = startCore();
+  return corePromise;
+}
+
+async function startCore() {
+  const url = new URL('dolmira-core.mjs', SCRIPT_URL).href;
+  const { default: createCore } = await import(url);
+  let core = null;
+  const host = {
+    setTimer(id, running, interval) {
+      clearInterval(timerHandles.get(id));
+      timerHandles.delete(id);
+      if (!running) return;
+      timerHandles.set(id, setInterval(() => {
+        const viewer = core.tickTimer(id);
+        const element = liveViewers.get(viewer);
+        if (element) element._flush();
+      }, Math.max(interval, 1)));
+    },
+    playSound(name) { sound.play(name); },
+    rasterize(face, height, averageWidth, text) {
+      return rasterizeText(face, height, averageWidth, text);
+    },
+  };
+  core = await createCore({ host });
+  await decodeBuiltinJpeg(core, 'JPG_BLANK');
+  sound.keep('WAV_SETSTONE', core.resourceBytes('WAV_SETSTONE'));
+  core.startCore(BUILTIN_GLYPHS);
+  core.eventsByDispId = new Map(Array.from(core.eventTable(), (e) => [e.dispId, e]));
+  loadedCore = core;
+  return core;
+}
+
+// The browser decodes the built-in JPEG picture; the core gets its pixels before it first
+// needs them.
+async function decodeBuiltinJpeg(core, name) {
+  const bytes = core.resourceBytes(name);
+  const picture = await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }),
+    { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const canvas = new OffscreenCanvas(picture.width, picture.height);
+  const context = canvas.getContext('2d', { willReadFrequently: true });
+  context.drawImage(picture, 0, 0);
+  picture.close();
+  const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  core.addDecodedJpeg(name, canvas.width, canvas.height, pixels);
+}

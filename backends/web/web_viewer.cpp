@@ -1,0 +1,455 @@
+#include "web_viewer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "board/baduk_table.h"
+#include "platform/widgets/action.h"
+#include "text/codec.h"
+#include "windows/user_board.h"
+
+namespace dolmira::web {
+
+using emscripten::val;
+
+namespace {
+
+int nextViewerId = 1;
+int nextFileFolder = 1;
+
+// The keys that step through the record when the board has the focus.
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
+constexpr int kKeyEnd = 35;
+constexpr int kKeyHome = 36;
+constexpr int kKeyLeft = 37;
+constexpr int kKeyRight = 39;
+
+std::string Utf8(const std::u16string& wide) {
+  return text::Cp949ToUtf8(text::Utf16ToCp949(wide));
+}
+
+std::u16string Wide(const std::string& utf8) {
+  return text::Cp949ToUtf16(text::Utf8ToCp949(utf8));
+}
+
+val ToJs(const control::DispArg& arg) {
+  if (const auto* small = std::get_if<std::int16_t>(&arg)) return val(*small);
+  if (const auto* number = std::get_if<std::int32_t>(&arg)) return val(*number);
+  return val(Utf8(std::get<std::u16string>(arg)));
+}
+
+val Result(const control::HResult& done) {
+  val result = val::object();
+  result.set("ok", done.ok);
+  result.set("message", text::Cp949ToUtf8(done.message));
+  return result;
+}
+
+const char* CursorName(platform::Cursor cursor) {
+  switch (cursor) {
+    case platform::Cursor::HandPoint:
+      return "pointer";
+    case platform::Cursor::HourGlass:
+      return "wait";
+    case platform::Cursor::Default:
+      break;
+  }
+  return "default";
+}
+
+// The last part of a file name, without any folder.
+std::string BaseName(const std::string& name) {
+  const std::size_t slash = name.find_last_of("/\\");
+  std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  return base.empty() || base == "." || base == ".." ? std::string("record") : base;
+}
+
+// A file in a folder of its own, removed with the folder when the load is over.
+class TemporaryFile {
+ public:
+  TemporaryFile(const std::string& baseName, const std::vector<std::uint8_t>& bytes)
+      : folder_("/dolmira-" + std::to_string(nextFileFolder++)), path_(folder_ + "/" + baseName) {
+    mkdir(folder_.c_str(), 0700);
+    if (std::FILE* file = std::fopen(path_.c_str(), "wb")) {
+      std::fwrite(bytes.data(), 1, bytes.size(), file);
+      std::fclose(file);
+    }
+  }
+  ~TemporaryFile() {
+    unlink(path_.c_str());
+    rmdir(folder_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+}  // namespace
+
+// The viewer's event sink: events wait in a queue until the core's call has returned, so the
+// page's listeners may call the viewer again. OnKeyPress carries the answer the page already
+// gave.
+class WebViewer::Sink : public control::IDolmiraXEvents {
+ public:
+  explicit Sink(WebViewer& owner) : owner_(owner) {}
+  void Invoke(std::int32_t dispId, std::vector<control::DispArg>& args) override {
+    if (dispId == control::dispid::kOnKeyPress && owner_.answeredKey_ >= 0 && !args.empty()) {
+      args[0] = static_cast<std::int16_t>(owner_.answeredKey_);
+      return;
+    }
+    queue.push_back({dispId, args});
+  }
+  std::vector<std::pair<std::int32_t, std::vector<control::DispArg>>> queue;
+
+ private:
+  WebViewer& owner_;
+};
+
+WebViewer::WebViewer(int width, int height)
+    : id_(nextViewerId++), surface_(control::TFrmVanteo::kColor) {
+  WebPlatform::Instance().RegisterViewer(id_, this);
+  const WebPlatform::Scope scope(id_);
+  sink_ = std::make_shared<Sink>(*this);
+  control_ = std::make_unique<control::TDolmiraX>(&surface_);
+  control_->EventSinkChanged(sink_);
+  control_->Viewer().SetWindowSurfaceFactory(
+      [] { return std::make_unique<WebSurface>(control::TFrmVanteo::kColor); });
+  control_->Window().Resize(std::max(width, 1), std::max(height, 1));
+  panelId_ = mirror_.Attach(control_->Viewer(), "panel");
+}
+
+WebViewer::~WebViewer() {
+  Close();
+  WebPlatform::Instance().UnregisterViewer(id_);
+}
+
+void WebViewer::Close() {
+  if (!control_) return;
+  const WebPlatform::Scope scope(id_);
+  mirror_.DetachAll();
+  control_.reset();
+}
+
+void WebViewer::Run(const std::function<void()>& body) {
+  if (!control_) return;
+  const WebPlatform::Scope scope(id_);
+  const std::vector<platform::Form*> before = platform::Form::OpenDialogs();
+  body();
+  PlaceInfoPanel();
+  for (platform::Form* dialog : platform::Form::OpenDialogs()) {
+    if (std::find(before.begin(), before.end(), dialog) == before.end())
+      newDialogs_.emplace_back(dialog, dialog->Lifetime());
+  }
+}
+
+val WebViewer::Call(int dispId, const std::string& access, val value) {
+  control::DispAccess how = control::DispAccess::Get;
+  if (access == "put") how = control::DispAccess::Put;
+  if (access == "method") how = control::DispAccess::Method;
+  std::vector<control::DispArg> args;
+  if (!value.isUndefined()) {
+    const control::DispEntry* entry = control::FindDispEntry(dispId, how);
+    const control::DispType type = entry && how == control::DispAccess::Method
+                                       ? entry->params[0].type
+                                   : entry ? entry->type
+                                           : control::DispType::None;
+    if (type == control::DispType::WideString) {
+      args.emplace_back(Wide(value.as<std::string>()));
+    } else {
+      args.emplace_back(static_cast<std::int32_t>(value.as<double>()));
+    }
+  }
+  control::HResultOf<control::DispArg> done;
+  Run([&] { done = control_->Invoke(dispId, how, args); });
+  val result = Result(done);
+  result.set("value", done.ok && how == control::DispAccess::Get ? ToJs(done.value) : val::null());
+  return result;
+}
+
+val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember) {
+  const TemporaryFile file(text::Utf8ToCp949(BaseName(name)),
+                           emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes));
+  control::HResult done;
+  Run([&] {
+    if (asMember) {
+      done = control_->LoadFile(text::Cp949ToUtf16(file.Path()));
+    } else if (fileDone_) {
+      auto proceed = std::move(fileDone_);
+      fileDone_ = nullptr;
+      proceed(file.Path());
+    }
+  });
+  return Result(done);
+}
+
+void WebViewer::FileChosen(val name, val bytes) {
+  if (name.isNull() || name.isUndefined()) {
+    auto proceed = std::move(fileDone_);
+    fileDone_ = nullptr;
+    if (proceed) Run([&] { proceed(std::nullopt); });
+    return;
+  }
+  LoadBytes(name.as<std::string>(), bytes, false);
+}
+
+void WebViewer::Resize(int width, int height, double ratio) {
+  Run([&] {
+    ratio_ = ratio > 1 ? ratio : 1;
+    control_->Window().Resize(std::max(width, 1), std::max(height, 1));
+    if (ratio_ == 1) return;
+    control::TFrmVanteo& panel = control_->Viewer();
+    ZBadukTable& table = panel.Table();
+    table.SetSize(static_cast<int>(table.Width() * ratio_ + 0.5),
+                  static_cast<int>(table.Height() * ratio_ + 0.5));
+  });
+}
+
+void WebViewer::PlaceInfoPanel() {
+  if (ratio_ == 1 || !control_) return;
+  // The panel places the info panel beside the drawn board, which counts device pixels here.
+  control::TFrmVanteo& panel = control_->Viewer();
+  auto* info = panel.FindAs<platform::Panel>("PanelInfo");
+  if (!info) return;
+  const platform::Rect r = panel.Table().GetBoardRect();
+  const int left = static_cast<int>(r.Right / ratio_);
+  const int top = static_cast<int>(r.Top / ratio_);
+  const int height = static_cast<int>((r.Bottom - r.Top) / ratio_);
+  if (info->Left() != left || info->Top() != top || info->Height() != height)
+    info->SetBounds(left, top, info->Width(), height);
+}
+
+void WebViewer::Activate() {
+  Run([&] { control_->Window().Show(); });
+}
+
+void WebViewer::Deactivate() {
+  Run([&] { control_->Window().Deactivate(); });
+}
+
+int WebViewer::KeyPress(int key, int answered, bool navigation) {
+  int processed = 0;
+  Run([&] {
+    answeredKey_ = answered & 0xFFFF;
+    processed = static_cast<unsigned char>(control_->Window().KeyPress(static_cast<char>(key)));
+    answeredKey_ = -1;
+    if (!navigation) return;
+    control::TFrmVanteo& panel = control_->Viewer();
+    ZBadukTable& table = panel.Table();
+    const auto execute = [&](const char* action) {
+      if (auto* a = panel.FindAs<platform::Action>(action)) a->Execute();
+    };
+    switch (processed) {
+      case kKeyLeft:
+        execute("ActionGoPrev");
+        break;
+      case kKeyRight:
+        execute("ActionGoNext");
+        break;
+      case kKeyHome:
+        execute("ActionGoFirst");
+        break;
+      case kKeyEnd:
+        execute("ActionGoLast");
+        break;
+      case kKeyPageUp:
+      case kKeyPageDown: {
+        const int step = processed == kKeyPageUp ? -10 : 10;
+        table.SetOrderNo(std::clamp(table.OrderNo() + step, table.StartOrderNo() - 1,
+                                    std::max(table.OrderNum(), table.StartOrderNo() - 1)));
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  return processed;
+}
+
+ZBadukTable* WebViewer::BoardOf(int formId) {
+  if (!control_) return nullptr;
+  if (formId == panelId_) return &control_->Viewer().Table();
+  auto* window = dynamic_cast<TFrmUserBoard*>(mirror_.FormById(formId));
+  return window ? &window->Table() : nullptr;
+}
+
+WebSurface* WebViewer::SurfaceOf(int formId) {
+  if (formId == panelId_) return &surface_;
+  ZBadukTable* table = BoardOf(formId);
+  return table ? dynamic_cast<WebSurface*>(table->Parent()) : nullptr;
+}
+
+void WebViewer::Mouse(int formId, const std::string& kind, int x, int y, int keys) {
+  Run([&] {
+    ZBadukTable* table = BoardOf(formId);
+    if (!table) return;
+    if (kind == "down") table->LeftButtonDown(x, y, keys);
+    if (kind == "up") table->LeftButtonUp(x, y, keys);
+    if (kind == "rightdown") table->RightButtonDown(x, y, keys);
+    if (kind == "move") table->MouseMove(x, y, keys);
+  });
+}
+
+void WebViewer::Act(int formId, const std::string& name, const std::string& verb, val arg) {
+  Run([&] {
+    platform::Form* form = mirror_.FormById(formId);
+    if (!form) return;
+    platform::Widget* widget = name.empty() ? form : form->Find(name);
+    if (!widget) return;
+    using namespace platform;
+    if (verb == "click") {
+      if (auto* button = dynamic_cast<Button*>(widget)) button->Click();
+      if (auto* action = dynamic_cast<Action*>(widget)) action->Execute();
+    } else if (verb == "type") {
+      const std::string text = text::Utf8ToCp949(arg.as<std::string>());
+      if (auto* spin = dynamic_cast<SpinEdit*>(widget)) {
+        spin->Type(text);
+      } else if (auto* box = dynamic_cast<TextBox*>(widget)) {
+        box->Type(text);
+      } else if (auto* combo = dynamic_cast<ComboBox*>(widget)) {
+        combo->Type(text);
+      }
+    } else if (verb == "choose") {
+      if (auto* combo = dynamic_cast<ComboBox*>(widget)) combo->Choose(arg.as<int>());
+      if (auto* menu = dynamic_cast<PopupMenu*>(widget)) menu->Choose(arg.as<std::string>());
+    } else if (verb == "position") {
+      if (auto* track = dynamic_cast<TrackBar*>(widget)) track->SetPosition(arg.as<int>());
+    } else if (verb == "stepUp" || verb == "stepDown") {
+      if (auto* spin = dynamic_cast<SpinEdit*>(widget))
+        verb == "stepUp" ? spin->StepUp() : spin->StepDown();
+    } else if (verb == "key") {
+      // The focused widget sees the key first, then its form (key preview aside).
+      const int key = arg.as<int>();
+      const std::weak_ptr<const bool> alive = form->Lifetime();
+      if (auto* spin = dynamic_cast<SpinEdit*>(widget)) spin->KeyDown(key);
+      if (!alive.expired() && form->Showing()) form->KeyDown(key);
+    } else if (verb == "close") {
+      form->Close(ModalResult::Cancel);
+    }
+  });
+}
+
+void WebViewer::Paste(const std::string& clipboardText) {
+  WebPlatform::Instance().SetClipboardText(text::Utf8ToCp949(clipboardText));
+  Run([&] {
+    if (auto* action = control_->Viewer().FindAs<platform::Action>("ActionPasteFIle"))
+      action->Execute();
+  });
+}
+
+void WebViewer::ShowMessage(platform::MessageKind kind, const std::string& text) {
+  messages_.emplace_back(kind, text);
+}
+
+void WebViewer::ChooseFileToOpen(const std::string& filter,
+                                 std::function<void(std::optional<std::string>)> done) {
+  fileFilter_ = filter;
+  fileDone_ = std::move(done);
+  fileRequested_ = true;
+}
+
+void WebViewer::Reconcile(val& out) {
+  control::TFrmVanteo& panel = control_->Viewer();
+  const auto& dialogs = platform::Form::OpenDialogs();
+  const std::vector<int> closed = mirror_.DropIf([&](platform::Form& form) {
+    if (&form == &panel) return false;
+    if (form.Modal()) return std::find(dialogs.begin(), dialogs.end(), &form) == dialogs.end();
+    for (const auto& window : panel.UserBoards()) {
+      if (window.get() == &form) return !form.Showing();
+    }
+    return true;
+  });
+  for (const auto& window : panel.UserBoards()) {
+    if (window->Showing() && !mirror_.IdOf(*window)) mirror_.Attach(*window, "window");
+  }
+  for (const auto& [dialog, alive] : newDialogs_) {
+    if (alive.expired()) continue;
+    if (std::find(dialogs.begin(), dialogs.end(), dialog) == dialogs.end()) continue;
+    if (!mirror_.IdOf(*dialog)) mirror_.Attach(*dialog, "dialog");
+  }
+  newDialogs_.clear();
+  val closedList = val::array();
+  for (const int id : closed)
+    closedList.call<void>("push", id);
+  out.set("closed", closedList);
+  out.set("opened", mirror_.TakeOpened());
+  out.set("changed", mirror_.TakeChanged());
+}
+
+val WebViewer::BoardState(int formId) {
+  ZBadukTable* table = BoardOf(formId);
+  WebSurface* surface = SurfaceOf(formId);
+  if (!table || !surface) return val::null();
+  surface->Flush(*table);
+  val board = val::object();
+  board.set("form", formId);
+  platform::Bitmap& screen = *surface->Screen();
+  board.set("width", screen.Width());
+  board.set("height", screen.Height());
+  board.set("pixels", screen.Empty() ? 0 : reinterpret_cast<std::uintptr_t>(screen.Row(0)));
+  const platform::Rect dirty = surface->TakeDirty();
+  val rect = val::array();
+  for (const int v : {dirty.Left, dirty.Top, dirty.Right, dirty.Bottom})
+    rect.call<void>("push", v);
+  board.set("dirty", rect);
+  board.set("ratio", formId == panelId_ ? ratio_ : 1.0);
+  board.set("cursor", CursorName(table->Cursor()));
+  board.set("orderNo", table->OrderNo());
+  board.set("orderNum", table->OrderNum());
+  board.set("boardSize", table->BoardSize());
+  board.set("deadBlack", table->DeadBlack());
+  board.set("deadWhite", table->DeadWhite());
+  const ZBadukStone* stone = table->GetMoveStone(table->OrderNo());
+  board.set("stone", stone ? (stone->StoneType() == stWhite ? "W" : "B") : "");
+  board.set("x", stone ? stone->PosX() : 0);
+  board.set("y", stone ? stone->PosY() : 0);
+  return board;
+}
+
+val WebViewer::Flush() {
+  val out = val::object();
+  val events = val::array();
+  for (const auto& [dispId, args] : sink_->queue) {
+    val event = val::object();
+    event.set("dispId", dispId);
+    val list = val::array();
+    for (const auto& arg : args)
+      list.call<void>("push", ToJs(arg));
+    event.set("args", list);
+    events.call<void>("push", event);
+  }
+  sink_->queue.clear();
+  out.set("events", events);
+  val messages = val::array();
+  for (const auto& [kind, text] : messages_) {
+    val message = val::object();
+    message.set("kind", kind == platform::MessageKind::Error     ? "error"
+                        : kind == platform::MessageKind::Warning ? "warning"
+                                                                 : "information");
+    message.set("text", text::Cp949ToUtf8(text));
+    messages.call<void>("push", message);
+  }
+  messages_.clear();
+  out.set("messages", messages);
+  out.set("fileDialog", fileRequested_ ? val(text::Cp949ToUtf8(fileFilter_)) : val::null());
+  fileRequested_ = false;
+  if (!control_) return out;
+  const WebPlatform::Scope scope(id_);
+  Reconcile(out);
+  val boards = val::array();
+  boards.call<void>("push", BoardState(panelId_));
+  for (const auto& window : control_->Viewer().UserBoards()) {
+    if (const int id = mirror_.IdOf(*window)) boards.call<void>("push", BoardState(id));
+  }
+  out.set("boards", boards);
+  return out;
+}
+
+}  // namespace dolmira::web
