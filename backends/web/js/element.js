@@ -438,7 +438,7 @@ class DolmiraViewer extends HTMLElement {
     if (navigation) event.preventDefault();
     const answer = fireEvent(this, 'OnKeyPress', { dispid: ON_KEY_PRESS, Key: key, replaceable: true });
     const answered = Number(answer.Key) | 0;
-    this._viewer.keyPress(key, navigation ? answered : answered & 0xff);
+    this._viewer.keyPress(key, navigation ? answered : answered & 0xff, Boolean(navigation));
     this._flush();
   }
 
