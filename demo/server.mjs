@@ -1,0 +1,151 @@
+// The demo's static server on 127.0.0.1: the demo page at /, the bundle under /dolmira-web/ and
+// the sample records under /samples/. The browser tests and the benchmark start it on a free
+// port and add pages of their own; run as a program it serves the demo until stopped:
+//
+//   node demo/server.mjs [PORT]     (or DOLMIRA_PORT=PORT; 8080, or the next free port, if unset)
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const projectRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+export const bundleDir = path.join(projectRoot, 'build/web/dolmira-web');
+
+// URL prefix -> folder; the longest matching prefix wins.
+const mounts = [
+  ['/dolmira-web/', bundleDir],
+  ['/samples/', path.join(projectRoot, 'samples')],
+  ['/', path.join(projectRoot, 'demo')],
+];
+
+// HTML goes out without a charset, so that a page's own meta element decides it.
+const contentTypes = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.mjs': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.css': 'text/css',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.map': 'application/json',
+};
+
+export function contentType(fileName) {
+  return contentTypes[path.extname(fileName).toLowerCase()] ?? 'application/octet-stream';
+}
+
+// The file a URL path names inside its mount, or null when it would leave the mount.
+function resolveFile(urlPath) {
+  const [prefix, dir] = mounts.find(([p]) => urlPath.startsWith(p));
+  let relative = urlPath.slice(prefix.length);
+  if (relative === '' || relative.endsWith('/')) relative += 'index.html';
+  const file = path.resolve(dir, relative);
+  return file.startsWith(dir + path.sep) ? file : null;
+}
+
+async function readServed(urlPath) {
+  const file = resolveFile(urlPath);
+  if (!file) return null;
+  try {
+    return { body: await fs.readFile(file), type: contentType(file) };
+  } catch (error) {
+    if (error.code === 'ENOENT' || error.code === 'EISDIR' || error.code === 'ENOTDIR') return null;
+    throw error;
+  }
+}
+
+// Starts the server. `pages` maps URL paths to { body, type?, status? } served before the files;
+// more can be added with setPage. Resolves to { url, port, setPage, close }.
+export async function startServer({ port = 0, pages = {} } = {}) {
+  const extra = new Map(Object.entries(pages));
+  const server = http.createServer(async (request, response) => {
+    try {
+      if (request.method !== 'GET' && request.method !== 'HEAD') {
+        response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+        return;
+      }
+      let urlPath;
+      try {
+        urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+      } catch {
+        response.writeHead(400).end();
+        return;
+      }
+      const page = extra.get(urlPath);
+      const served = page
+        ? { body: page.body, type: page.type ?? contentType(urlPath), status: page.status }
+        : await readServed(urlPath);
+      if (!served) {
+        response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+        return;
+      }
+      response.writeHead(served.status ?? 200, {
+        'Content-Type': served.type,
+        'Cache-Control': 'no-store',
+      });
+      response.end(request.method === 'HEAD' ? undefined : served.body);
+    } catch (error) {
+      response.writeHead(500, { 'Content-Type': 'text/plain' }).end(String(error));
+    }
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', resolve);
+  });
+  const actualPort = server.address().port;
+  return {
+    url: `http://127.0.0.1:${actualPort}/`,
+    port: actualPort,
+    setPage(urlPath, body, options = {}) {
+      extra.set(urlPath, { body, ...options });
+    },
+    close() {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// The port asked for on the command line or in DOLMIRA_PORT; null when neither sets one.
+function requestedPort() {
+  const text = process.argv[2] ?? process.env.DOLMIRA_PORT;
+  if (text === undefined || text === '') return null;
+  const port = Number(text);
+  if (!Number.isInteger(port) || port < 1 || port > 65535) {
+    throw new Error(`not a port number: ${text}`);
+  }
+  return port;
+}
+
+// 8080, or the next free port up to 8099 when it is taken; a port that was asked for is used
+// or fails.
+async function serveDemo() {
+  const asked = requestedPort();
+  const candidates = asked ? [asked] : Array.from({ length: 20 }, (_, i) => 8080 + i);
+  for (const port of candidates) {
+    try {
+      const server = await startServer({ port });
+      try {
+        await fs.access(path.join(bundleDir, 'dolmira.js'));
+      } catch {
+        console.warn(`The bundle is missing from ${bundleDir}: build the web preset first.`);
+      }
+      console.log(`Dolmira demo: ${server.url}  (Ctrl+C stops it)`);
+      const stop = () => server.close().then(() => process.exit(0));
+      process.on('SIGINT', stop);
+      process.on('SIGTERM', stop);
+      return;
+    } catch (error) {
+      if (error.code !== 'EADDRINUSE' || asked) throw error;
+    }
+  }
+  throw new Error('ports 8080 to 8099 are all taken: give a port');
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  serveDemo().catch((error) => {
+    console.error(`demo server: ${error.message}`);
+    process.exit(1);
+  });
+}

@@ -1,0 +1,92 @@
+// LoadFile and the src attribute: every sample format, code page 949 text, and the failures.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { boardLabel, getProperty, useBrowser } from './harness/browser.mjs';
+import { sampleGame } from './harness/records.mjs';
+import { openDialogs, shownTexts } from './harness/shadow.mjs';
+
+const env = useBrowser();
+const viewer = '<dolmira-viewer id="v" style="width:600px;height:400px"></dolmira-viewer>';
+
+// Loads `name` through LoadFile; resolves to null, or to the rejection's class and message.
+function loadFile(page, name) {
+  return page.evaluate(
+    (fileName) =>
+      document
+        .querySelector('#v')
+        .LoadFile(fileName)
+        .then(
+          () => null,
+          (error) => `${error.constructor.name}: ${error.message}`,
+        ),
+    name,
+  );
+}
+
+const recordText = (page) => getProperty(page, '#v', 'ObjectHTML');
+
+test('LoadFile reads every sample format; games give the sample game, diagrams their stones', async (t) => {
+  const page = await env.open(t, viewer);
+  const games = ['sample.sgf', 'sample-cp949.sgf', 'sample.mgt', 'sample.bdl', 'sample.bdx', 'sample.bdw'];
+  const moves = sampleGame.slice(sampleGame.indexOf('O1='));
+  for (const name of games) {
+    assert.equal(await loadFile(page, `../samples/${name}`), null, name);
+    assert.match(await boardLabel(page, '#v'), / of 250\b/, name);
+    assert.ok((await recordText(page)).includes(moves), name);
+  }
+  for (const name of ['sample.bdt', 'sample.bdt.eps', 'sample.b01', 'sample.b02', 'sample.b03']) {
+    assert.equal(await loadFile(page, `/samples/${name}`), null, name);
+    const html = await recordText(page);
+    assert.match(html, /S40=\d+,\d+,[12],/, name);
+    assert.doesNotMatch(html, /O1=/, name);
+  }
+});
+
+test('the code page 949 SGF shows its Korean game facts', async (t) => {
+  const page = await env.open(t, viewer);
+  assert.equal(await loadFile(page, '../samples/sample-cp949.sgf'), null);
+  const texts = await shownTexts(page, '#v');
+  for (const fact of ['제1회 돌미라배 기념 대국', '김흑돌 5단', '이백돌 6단', '2026-12-16']) {
+    assert.ok(texts.includes(fact), fact);
+  }
+});
+
+test('the src attribute loads a file as LoadFile does', async (t) => {
+  const page = await env.open(
+    t,
+    '<dolmira-viewer id="v" src="/samples/sample.bdl" style="width:600px;height:400px"></dolmira-viewer>',
+  );
+  await page.waitForFunction(() =>
+    document.querySelector('#v').shadowRoot.querySelector('canvas[part="board"]').getAttribute('aria-label')?.includes('250'),
+  );
+  assert.match(await boardLabel(page, '#v'), /^Move 250 of 250/);
+});
+
+test('a missing file or an HTTP error rejects with a clear message and keeps the record', async (t) => {
+  const page = await env.open(t, viewer, { allowConsole: [/status of (404|500)/] });
+  env.server.setPage('/test/broken.sgf', 'server trouble', { status: 500 });
+  assert.equal(await loadFile(page, '/samples/sample.bdl'), null);
+  await page.evaluate(() => (document.querySelector('#v').OrderNo = 100));
+  for (const [name, reason] of [['/samples/none.sgf', /none\.sgf.*404|404.*none\.sgf/], ['/test/broken.sgf', /500/]]) {
+    const failure = await loadFile(page, name);
+    assert.match(failure ?? '', /^Error: /, name);
+    assert.match(failure, reason, name);
+    assert.match(await boardLabel(page, '#v'), /^Move 100 of 250/, name);
+  }
+});
+
+test('a file that is no record shows the reader\'s message box and the viewer goes on', async (t) => {
+  const page = await env.open(t, viewer);
+  env.server.setPage('/test/junk.bdl', 'not a record file at all', { type: 'application/octet-stream' });
+  env.server.setPage('/test/notes.txt', 'text', { type: 'text/plain' });
+  for (const [name, message] of [['/test/junk.bdl', '기보 화일이 아닙니다.'], ['/test/notes.txt', '아직 지원되지 않는 파일 형식입니다']]) {
+    await loadFile(page, name);
+    const dialogs = await openDialogs(page, '#v');
+    assert.equal(dialogs.length, 1, name);
+    assert.ok(dialogs[0].includes(message), name);
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await openDialogs(page, '#v'), [], name);
+  }
+  assert.equal(await loadFile(page, '/samples/sample.bdw'), null);
+  assert.match(await boardLabel(page, '#v'), / of 250\b/);
+});
