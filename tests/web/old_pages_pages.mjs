@@ -75,27 +75,34 @@ export function servePage(env, urlPath, html, encoding = 'utf-8') {
   return urlPath;
 }
 
-// A server that sends one page in two chunks, `pause` milliseconds apart, split where
-// `splitAt` says, and serves the bundle beside it.
+// A server that sends one page in two chunks, cut where `splitAt` begins, and serves the bundle
+// beside it. The second chunk follows `pause` milliseconds after the first one and after the
+// bundle's script went out, so that the parser, which waits for that script, really stops at
+// the cut.
 export async function startSlowServer(html, splitAt, pause = 300) {
   const cut = html.indexOf(splitAt);
   if (cut < 0) throw new Error(`the page does not hold ${splitAt}`);
+  let scriptSent;
+  const scriptServed = new Promise((resolve) => { scriptSent = resolve; });
+  const later = () => new Promise((resolve) => setTimeout(resolve, pause));
   const server = http.createServer(async (request, response) => {
     const urlPath = new URL(request.url, 'http://localhost').pathname;
     if (urlPath === '/slow.html') {
       response.writeHead(200, { 'Content-Type': 'text/html', 'Cache-Control': 'no-store' });
       response.write(html.slice(0, cut));
-      setTimeout(() => response.end(html.slice(cut)), pause);
+      await Promise.all([later(), scriptServed.then(later)]);
+      response.end(html.slice(cut));
       return;
     }
-    const file = path.join(bundleDir, path.basename(urlPath));
     if (!urlPath.startsWith('/dolmira-web/')) {
       response.writeHead(404).end();
       return;
     }
+    const file = path.join(bundleDir, path.basename(urlPath));
     try {
       const body = await fs.readFile(file);
       response.writeHead(200, { 'Content-Type': contentType(file) }).end(body);
+      if (urlPath.endsWith('/dolmira.js')) scriptSent();
     } catch {
       response.writeHead(404).end();
     }
