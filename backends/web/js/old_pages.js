@@ -5,7 +5,8 @@
 
 // The control's class identifier, as the CLASSID of an OBJECT names it after "clsid:".
 const OWN_CLASS_ID = 'E42C1378-6B17-4849-B89C-DB698F535013';
-// The control's events with the names of their arguments, in the order a handler receives them.
+// The control's events with the names of their arguments, in the order a handler receives them
+// (known here before the core is loaded, since handlers are bound as soon as a viewer exists).
 const OLD_EVENTS = {
   OnActivate: [],
   OnClick: [],
@@ -257,7 +258,8 @@ function listenAsOldPages(viewer) {
   scriptHandlers.set(viewer, new Map());
   for (const [event, params] of Object.entries(OLD_EVENTS)) {
     viewer.addEventListener(event, (domEvent) => {
-      const handlers = [...(scriptHandlers.get(viewer).get(event) || []), ...globalHandlers(viewer, event)];
+      const bound = scriptHandlers.get(viewer).get(event) || [];
+      const handlers = [...bound, ...globalHandlers(viewer, event)];
       if (handlers.length === 0) return;
       if (event === 'OnKeyPress') allowReturnValue(domEvent);
       const args = params.map((param) => domEvent[param]);
@@ -335,20 +337,29 @@ function compileOnce(script) {
     return null;
   }
   if (!JAVASCRIPT_TYPE.test(type.trim()) || !JAVASCRIPT_LANGUAGE.test(language.trim())) return null;
-  const spec = /^\s*([A-Za-z]+)\s*(?:\(([^()]*)\))?\s*$/.exec(script.event);
-  const event = spec && Object.keys(OLD_EVENTS).find((name) => name.toLowerCase() === spec[1].toLowerCase());
-  const params = spec && spec[2] !== undefined && spec[2].trim() !== '' ? spec[2].split(',').map((p) => p.trim()) : [];
-  if (!event || !params.every((param) => IDENTIFIER.test(param))) {
+  const signature = readSignature(script.event);
+  if (!signature) {
     notice(`the handler <script for="${script.htmlFor}" event="${script.event}"> is skipped: `
       + 'its event must be one of the control\'s events with a plain list of parameter names.');
     return null;
   }
-  return compileBody(script, event, params);
+  return compileBody(script, signature);
+}
+
+// "OnClickStone(x, y, t, c)", "onclickstone()" or "OnActivate": the control's event (any case)
+// and the parameter names; null for anything else.
+function readSignature(text) {
+  const match = /^\s*([A-Za-z]+)\s*(?:\(([^()]*)\))?\s*$/.exec(text);
+  if (!match) return null;
+  const event = Object.keys(OLD_EVENTS).find((name) => name.toLowerCase() === match[1].toLowerCase());
+  const list = (match[2] ?? '').trim();
+  const params = list === '' ? [] : list.split(',').map((param) => param.trim());
+  return event && params.every((param) => IDENTIFIER.test(param)) ? { event, params } : null;
 }
 
 let compilingBlocked = false;
 
-function compileBody(script, event, params) {
+function compileBody(script, { event, params }) {
   if (compilingBlocked) return null;
   try {
     return { event, run: new Function(...params, script.text) };
@@ -358,7 +369,8 @@ function compileBody(script, event, params) {
       notice('handlers of <script for event> are not bound: the page\'s Content Security Policy '
         + 'does not allow \'unsafe-eval\', which making them into functions needs.', 'csp');
     } else {
-      notice(`the handler <script for="${script.htmlFor}" event="${script.event}"> is skipped: ${error.message}`);
+      notice(`the handler <script for="${script.htmlFor}" event="${script.event}"> is skipped: `
+        + error.message);
     }
     return null;
   }
