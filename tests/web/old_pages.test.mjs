@@ -28,7 +28,11 @@ function upgradeState(page) {
 }
 
 test('PARAMs in any order and case are read INFO, DATA, OPTIONS, in EUC-KR and UTF-8 pages', async (t) => {
-  for (const encoding of ['euc-kr', 'utf-8']) {
+  const kinds = [
+    ['euc-kr', '', 'BackCompat'],
+    ['utf-8', '<!DOCTYPE html>\n', 'CSS1Compat'],
+  ];
+  for (const [encoding, doctype, mode] of kinds) {
     // INFO shows the first move and DATA the last: the last move shows only when INFO came first.
     const object = objectTag([
       ['OPTIONS', options],
@@ -37,8 +41,8 @@ test('PARAMs in any order and case are read INFO, DATA, OPTIONS, in EUC-KR and U
       ['MarkNo', '3'],
       ['Info', info],
     ]);
-    const page = await openOld(t, oldPage(object, { charset: encoding }), { encoding });
-    assert.equal(await page.evaluate(() => document.characterSet.toLowerCase()), encoding);
+    const page = await openOld(t, oldPage(object, { charset: encoding, doctype }), { encoding });
+    assert.deepEqual(await page.evaluate(() => [document.characterSet.toLowerCase(), document.compatMode]), [encoding, mode]);
     assert.deepEqual(await upgradeState(page), { viewers: ['TABLE'], objects: [] }, encoding);
     assert.match(await boardLabel(page, '#TABLE'), /^Move 250 of 250/, encoding);
     assert.equal(await getProperty(page, '#TABLE', 'INFO'), info, encoding);

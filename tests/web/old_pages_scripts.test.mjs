@@ -71,7 +71,9 @@ test('handlers of <script for event> and ID_Event functions hear the events with
      ${boardObject([['DATA', sampleGame]], { extra: ' NAME="BADUK"' })}
      <SCRIPT FOR="TABLE" EVENT="onclickstone( posX,posY , kind,ch )">heard.push(['after', posX, posY, kind, ch]);</SCRIPT>
      <SCRIPT for="BADUK" event="OnClickStone">heard.push(['by name', arguments.length]);</SCRIPT>
-     <SCRIPT for="TABLE" event="OnActivate()">heard.push(['activate']);</SCRIPT>
+     <SCRIPT for="TABLE" event="OnActivate()"><!--
+       heard.push(['activate']);
+     //--></SCRIPT>
      <SCRIPT>function TABLE_OnClickStone(a, b, c, d) { heard.push(['global', a, b, c, d]); }</SCRIPT>`,
   );
   await setProperty(page, '#TABLE', 'OrderNo', 10);
