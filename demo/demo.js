@@ -4,6 +4,14 @@
 
 (() => {
   const moveCount = 250; // the sample game's length
+
+  // A record that src loads shows its first move (files with game facts) or its last; these
+  // viewers start at a move of the middle game instead, once their record is in.
+  for (const viewer of document.querySelectorAll('dolmira-viewer[data-show-move]')) {
+    viewer.ready.then(() => {
+      viewer.OrderNo = Number(viewer.dataset.showMove);
+    });
+  }
   const scripted = document.getElementById('scripted');
   const log = document.getElementById('event-log');
   const maxLogEntries = 12;

@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Builds the release tree and runs the main job: the command-line tool renders the sample game
-# shipped with the project to a picture. Arguments, when given, go to the tool instead.
+# The main job: builds the web bundle and the command-line tool, then serves the demo page on
+# 127.0.0.1 until stopped (port 8080, or the next free one; `--port N` or DOLMIRA_PORT sets it).
+# Any other arguments go to the command-line tool instead: scripts/run.sh render FILE -o OUT.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+port="${DOLMIRA_PORT:-}"
+if [ "${1:-}" = "--port" ]; then
+  [ $# -eq 2 ] || { echo "usage: scripts/run.sh [--port N] | scripts/run.sh TOOL-ARGS..." >&2; exit 2; }
+  port="$2"
+  shift 2
+fi
+
 cmake --preset release >/dev/null
 cmake --build --preset release --target dolmira
 if [ $# -gt 0 ]; then
   exec build/release/cli/dolmira "$@"
 fi
-build/release/cli/dolmira info samples/sample.sgf
-build/release/cli/dolmira render samples/sample.sgf -o build/sample.png
-echo "The sample game at its last move: $(pwd)/build/sample.png"
+
+export NODE_PATH=/usr/share/nodejs
+cmake --preset web >/dev/null
+cmake --build --preset web
+echo "The command-line tool: $(pwd)/build/release/cli/dolmira"
+DOLMIRA_PORT="$port" exec node demo/server.mjs

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
-# sanitizers, the core's suites as WebAssembly under Node, and each reader's fuzz target for a
-# fixed number of runs.
+# sanitizers, the core's suites as WebAssembly under Node, the web control in Chromium, and each
+# reader's fuzz target for a fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,6 +14,7 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset web
 cmake --build --preset web
 ctest --preset web
+node --test --test-concurrency=1 tests/web/
 
 cmake --preset fuzz
 cmake --build --preset fuzz

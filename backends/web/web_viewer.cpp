@@ -122,7 +122,7 @@ WebViewer::WebViewer(int width, int height)
   control_->EventSinkChanged(sink_);
   control_->Viewer().SetWindowSurfaceFactory(
       [] { return std::make_unique<WebSurface>(control::TFrmVanteo::kColor); });
-  control_->Window().Resize(width, height);
+  control_->Window().Resize(std::max(width, 1), std::max(height, 1));
   panelId_ = mirror_.Attach(control_->Viewer(), "panel");
 }
 
@@ -143,6 +143,7 @@ void WebViewer::Run(const std::function<void()>& body) {
   const WebPlatform::Scope scope(id_);
   const std::vector<platform::Form*> before = platform::Form::OpenDialogs();
   body();
+  PlaceInfoPanel();
   for (platform::Form* dialog : platform::Form::OpenDialogs()) {
     if (std::find(before.begin(), before.end(), dialog) == before.end())
       newDialogs_.emplace_back(dialog, dialog->Lifetime());
@@ -199,8 +200,30 @@ void WebViewer::FileChosen(val name, val bytes) {
   LoadBytes(name.as<std::string>(), bytes, false);
 }
 
-void WebViewer::Resize(int width, int height) {
-  Run([&] { control_->Window().Resize(std::max(width, 1), std::max(height, 1)); });
+void WebViewer::Resize(int width, int height, double ratio) {
+  Run([&] {
+    ratio_ = ratio > 1 ? ratio : 1;
+    control_->Window().Resize(std::max(width, 1), std::max(height, 1));
+    if (ratio_ == 1) return;
+    control::TFrmVanteo& panel = control_->Viewer();
+    ZBadukTable& table = panel.Table();
+    table.SetSize(static_cast<int>(table.Width() * ratio_ + 0.5),
+                  static_cast<int>(table.Height() * ratio_ + 0.5));
+  });
+}
+
+void WebViewer::PlaceInfoPanel() {
+  if (ratio_ == 1 || !control_) return;
+  // The panel places the info panel beside the drawn board, which counts device pixels here.
+  control::TFrmVanteo& panel = control_->Viewer();
+  auto* info = panel.FindAs<platform::Panel>("PanelInfo");
+  if (!info) return;
+  const platform::Rect r = panel.Table().GetBoardRect();
+  const int left = static_cast<int>(r.Right / ratio_);
+  const int top = static_cast<int>(r.Top / ratio_);
+  const int height = static_cast<int>((r.Bottom - r.Top) / ratio_);
+  if (info->Left() != left || info->Top() != top || info->Height() != height)
+    info->SetBounds(left, top, info->Width(), height);
 }
 
 void WebViewer::Activate() {
@@ -375,6 +398,7 @@ val WebViewer::BoardState(int formId) {
   for (const int v : {dirty.Left, dirty.Top, dirty.Right, dirty.Bottom})
     rect.call<void>("push", v);
   board.set("dirty", rect);
+  board.set("ratio", formId == panelId_ ? ratio_ : 1.0);
   board.set("cursor", CursorName(table->Cursor()));
   board.set("orderNo", table->OrderNo());
   board.set("orderNum", table->OrderNum());

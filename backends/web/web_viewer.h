@@ -34,8 +34,9 @@ class WebViewer : public PlatformClient {
   // Writes `bytes` to a file named `name` (the last part of the name only) and loads it, through
   // LoadFile when `asMember`, else as the panel's load command does. Returns { ok, message }.
   emscripten::val LoadBytes(const std::string& name, emscripten::val bytes, bool asMember);
-  // The control's window gets the element's size.
-  void Resize(int width, int height);
+  // The control's window gets the element's size in CSS pixels; at a device pixel ratio above 1
+  // the panel's board is laid out at device pixels so that it stays sharp.
+  void Resize(int width, int height, double ratio);
   // Focus entering and leaving the element.
   void Activate();
   void Deactivate();
@@ -66,6 +67,7 @@ class WebViewer : public PlatformClient {
   class Sink;
   // Runs `body` as a call of this viewer: dialogs it opens become this viewer's.
   void Run(const std::function<void()>& body);
+  void PlaceInfoPanel();
   ZBadukTable* BoardOf(int formId);
   WebSurface* SurfaceOf(int formId);
   void Reconcile(emscripten::val& out);
@@ -83,6 +85,7 @@ class WebViewer : public PlatformClient {
   std::string fileFilter_;
   bool fileRequested_ = false;
   int answeredKey_ = -1;
+  double ratio_ = 1;
 };
 
 }  // namespace dolmira::web

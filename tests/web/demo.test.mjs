@@ -10,11 +10,14 @@ import { useBrowser } from './harness/browser.mjs';
 const env = useBrowser();
 const screenshots = process.env.DOLMIRA_SCREENSHOTS;
 
-// How many pixels of each viewer's board are nearly black: the black stones it shows.
+// How many pixels of each viewer's board are nearly black: the black stones it shows. Read
+// through a copy, since repeated reads of the board's own canvas make Chromium warn.
 const blackStonePixels = () =>
   [...document.querySelectorAll('dolmira-viewer')].map((viewer) => {
     const canvas = viewer.shadowRoot.querySelector('canvas[part="board"]');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d');
+    copy.drawImage(canvas, 0, 0);
+    const data = copy.getImageData(0, 0, canvas.width, canvas.height).data;
     let dark = 0;
     for (let i = 0; i < data.length; i += 4) dark += data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 40;
     return dark;
@@ -24,20 +27,9 @@ test('every viewer of the demo page paints its record', async (t) => {
   const page = await env.open(t, null, { url: '/', width: 1280, height: 900 });
   const viewers = await page.locator('dolmira-viewer').count();
   assert.ok(viewers >= 13, `${viewers} viewers`);
-  await page.waitForFunction(
-    () => {
-      const counts = [...document.querySelectorAll('dolmira-viewer')].map((viewer) => {
-        const canvas = viewer.shadowRoot.querySelector('canvas[part="board"]');
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let dark = 0;
-        for (let i = 0; i < data.length; i += 4) dark += data[i] < 40 && data[i + 1] < 40 && data[i + 2] < 40;
-        return dark;
-      });
-      return counts.every((count) => count > 200);
-    },
-    null,
-    { timeout: 10000 },
-  );
+  await page.waitForFunction(`(${blackStonePixels})().every((count) => count > 200)`, null, {
+    timeout: 10000,
+  });
   assert.ok((await page.evaluate(blackStonePixels)).every((count) => count > 200));
 
   await page.locator('#scripted button[data-action="ActionGoFirst"]').scrollIntoViewIfNeeded();

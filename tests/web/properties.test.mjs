@@ -92,7 +92,8 @@ test('nothing but the element\'s registration is added to window', async (t) => 
     const frame = document.createElement('iframe');
     document.body.append(frame);
     const own = new Set(Object.getOwnPropertyNames(frame.contentWindow));
-    return Object.getOwnPropertyNames(window).filter((name) => !own.has(name));
+    // The frame itself shows up as window[0].
+    return Object.getOwnPropertyNames(window).filter((name) => !own.has(name) && name !== '0');
   });
   assert.deepEqual(added, []);
   assert.equal(await page.evaluate(() => typeof customElements.get('dolmira-viewer')), 'function');

@@ -33,7 +33,10 @@ async function cellCentre(page, column, row) {
       const cy = top + (y - 1) * cell + Math.floor(cell / 2);
       const box = canvas.getBoundingClientRect();
       const scale = box.width / canvas.width;
-      const pixels = canvas.getContext('2d').getImageData(cx - 1, cy - 1, 3, 3).data;
+      // Read through a copy: repeated reads of the board's own canvas make Chromium warn.
+      const copy = new OffscreenCanvas(3, 3).getContext('2d');
+      copy.drawImage(canvas, cx - 1, cy - 1, 3, 3, 0, 0, 3, 3);
+      const pixels = copy.getImageData(0, 0, 3, 3).data;
       return { pixels: [...pixels].join(','), x: box.left + cx * scale, y: box.top + cy * scale };
     },
     ['.dolmira-window[data-window="user-board"]', column, row],

@@ -16,8 +16,8 @@ function describeBoard(board, korean) {
   if (korean) {
     const colour = board.stone === 'W' ? '백' : '흑';
     const move = board.orderNo > 0 && point
-      ? `${board.orderNum}수 중 ${board.orderNo}수, ${colour} ${point}`
-      : `${board.orderNum}수 중 ${Math.max(board.orderNo, 0)}수`;
+      ? `${board.orderNo}수 / 총 ${board.orderNum}수, ${colour} ${point}`
+      : `${Math.max(board.orderNo, 0)}수 / 총 ${board.orderNum}수`;
     return `${move}, 따낸 돌 흑 ${blackCaptures} 백 ${whiteCaptures}`;
   }
   const colour = board.stone === 'W' ? 'White' : 'Black';

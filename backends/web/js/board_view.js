@@ -2,7 +2,8 @@
 class BoardView {
   constructor(canvas) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d');
+    // Pages and tests read the board's pixels back; a canvas kept in memory serves both.
+    this.context = canvas.getContext('2d', { willReadFrequently: true });
     this.image = null;
   }
 
@@ -11,11 +12,14 @@ class BoardView {
     const { width, height, pixels } = board;
     if (!pixels || width <= 0 || height <= 0) return;
     let [left, top, right, bottom] = board.dirty;
-    if (this.canvas.width !== width || this.canvas.height !== height || !this.image) {
+    if (this.canvas.width !== width || this.canvas.height !== height || !this.image
+      || this.ratio !== board.ratio) {
+      this.ratio = board.ratio;
       this.canvas.width = width;
       this.canvas.height = height;
-      this.canvas.style.width = `${width}px`;
-      this.canvas.style.height = `${height}px`;
+      const ratio = board.ratio || 1;
+      this.canvas.style.width = `${width / ratio}px`;
+      this.canvas.style.height = `${height / ratio}px`;
       this.image = this.context.createImageData(width, height);
       [left, top, right, bottom] = [0, 0, width, height];
     }

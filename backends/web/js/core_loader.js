@@ -8,6 +8,7 @@ const BUILTIN_GLYPHS = Boolean(OWN_SCRIPT && OWN_SCRIPT.dataset.glyphs === 'buil
 const liveViewers = new Map();
 const timerHandles = new Map();
 let corePromise = null;
+let loadedCore = null;
 
 function loadCore() {
   if (!corePromise) corePromise = startCore();
@@ -39,6 +40,7 @@ async function startCore() {
   sound.keep('WAV_SETSTONE', core.resourceBytes('WAV_SETSTONE'));
   core.startCore(BUILTIN_GLYPHS);
   core.eventsByDispId = new Map(Array.from(core.eventTable(), (e) => [e.dispId, e]));
+  loadedCore = core;
   return core;
 }
 

@@ -72,6 +72,9 @@ class DolmiraViewer extends HTMLElement {
 
   get ready() { return this._ready; }
 
+  // Bytes of memory the shared core holds (0 before it loaded); it grows, never shrinks.
+  static get coreMemoryBytes() { return loadedCore ? loadedCore.HEAPU8.length : 0; }
+
   connectedCallback() {
     // Values a page set on the element before it was defined go through the setters now.
     for (const { name } of MEMBERS) {
@@ -129,6 +132,7 @@ class DolmiraViewer extends HTMLElement {
     liveViewers.set(this._viewer.id(), this);
     this._flush();
     this._resizeObserver = new ResizeObserver(() => this._followSize());
+    this._watchRatio();
     this._resizeObserver.observe(this);
     this._applyKept();
     const src = this.getAttribute('src');
@@ -142,6 +146,7 @@ class DolmiraViewer extends HTMLElement {
     if (!this._viewer) return;
     const viewer = this._viewer;
     this._resizeObserver.disconnect();
+    this._ratioQuery.removeEventListener('change', this._ratioChanged);
     viewer.close();
     this._flush();
     for (const view of this._forms.values()) view.remove();
@@ -156,6 +161,17 @@ class DolmiraViewer extends HTMLElement {
     this._ready = new Promise((resolve) => { this._resolveReady = resolve; });
   }
 
+  // A change of the device pixel ratio (zoom, another screen) lays the board out again.
+  _watchRatio() {
+    this._ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    this._ratioChanged = () => {
+      this._ratioQuery.removeEventListener('change', this._ratioChanged);
+      this._followSize();
+      if (this._viewer) this._watchRatio();
+    };
+    this._ratioQuery.addEventListener('change', this._ratioChanged);
+  }
+
   _size() {
     const box = this.getBoundingClientRect();
     const width = Math.round(this.clientWidth || box.width) || DESIGN_SIZE[0];
@@ -166,10 +182,12 @@ class DolmiraViewer extends HTMLElement {
   _followSize() {
     if (!this._viewer) return;
     const [width, height] = this._size();
-    if (width === this._width && height === this._height) return;
+    const ratio = window.devicePixelRatio || 1;
+    if (width === this._width && height === this._height && ratio === this._ratio) return;
     this._width = width;
     this._height = height;
-    this._viewer.resize(width, height);
+    this._ratio = ratio;
+    this._viewer.resize(width, height, ratio);
     this._flush();
   }
 
@@ -288,7 +306,7 @@ class DolmiraViewer extends HTMLElement {
   _fire({ dispId, args }) {
     const entry = this._core.eventsByDispId.get(dispId);
     if (!entry) return;
-    const fields = { dispId };
+    const fields = { dispid: dispId };
     entry.params.forEach((param, i) => { fields[param] = args[i]; });
     fireEvent(this, entry.name, fields);
   }
@@ -397,6 +415,8 @@ class DolmiraViewer extends HTMLElement {
     };
     canvas.addEventListener('pointerdown', (event) => {
       canvas.focus({ preventScroll: true });
+      // The board hears the button's release even outside it, as a captured window would.
+      if (event.button === 0) canvas.setPointerCapture(event.pointerId);
       if (event.button === 0) mouse('down', event, true);
       if (event.button === 2) mouse('rightdown', event, false);
     });
@@ -416,7 +436,7 @@ class DolmiraViewer extends HTMLElement {
     const key = navigation || (character > 0 && character < 256 ? character : 0);
     if (!key) return;
     if (navigation) event.preventDefault();
-    const answer = fireEvent(this, 'OnKeyPress', { dispId: ON_KEY_PRESS, Key: key, replaceable: true });
+    const answer = fireEvent(this, 'OnKeyPress', { dispid: ON_KEY_PRESS, Key: key, replaceable: true });
     const answered = Number(answer.Key) | 0;
     this._viewer.keyPress(key, navigation ? answered : answered & 0xff);
     this._flush();
