@@ -98,9 +98,12 @@ function parserClosed(node) {
   return false;
 }
 
+// An element added with its content (by script, or innerHTML) brings OBJECTs and handler
+// scripts inside it that no record of their own reports.
 function noteAdded(node) {
   if (node.nodeType !== Node.ELEMENT_NODE) return;
   if (isCandidate(node)) waiting.add(node);
+  if (!node.firstElementChild) return;
   for (const inner of node.querySelectorAll('object, script[for][event]')) waiting.add(inner);
 }
 
