@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
-<<<<<<< HEAD
-# sanitizers, the core's suites as WebAssembly under Node, and each fuzz target for a fixed
-# number of runs.
-=======
 # sanitizers, the core's suites as WebAssembly under Node, the web control in Chromium, and each
-# reader's fuzz target for a fixed number of runs.
->>>>>>> web-control
+# fuzz target for a fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
