@@ -12,9 +12,11 @@
 #include <string_view>
 
 #include "board/baduk_table.h"
+#include "board/move_limit_error.h"
 #include "formats/conversion_error.h"
 #include "formats/option_string.h"
 #include "formats/record_files.h"
+#include "formats/sgf_file.h"
 #include "headless/headless_platform.h"
 #include "render/table_painter.h"
 #include "scratch_folder.h"
@@ -82,6 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dolmira::LoadRecordFile(table, path);
   } catch (const dolmira::ConversionError&) {
     // A BDX number that does not convert ends the reading; what was read stays on the board.
+  } catch (const dolmira::ZMoveLimitError&) {
+    // A record numbered past what an entry holds ends there, the moves before it played.
+  } catch (const dolmira::SgfBoardSizeError&) {
+    // An SGF board the viewer cannot show is refused before anything is set up.
   }
   dolmira::SetOptionString(table, options);
 

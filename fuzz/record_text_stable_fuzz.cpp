@@ -13,7 +13,12 @@
 //   normalised (a left column of 20 is swapped to the right), but reading it again normalises
 //   that right column to 19;
 // - a label ending in a blank or control character (a label followed by a further field keeps
-//   it): the writer ends the record right after the label and the reader trims the record.
+//   it): the writer ends the record right after the label and the reader trims the record;
+// - a move onto an occupied cell: it takes a number and a colour but the board keeps no entry
+//   for it (only a replace note), so the text written has a gap in its numbers that the next
+//   reading closes.
+// A text numbered past what an entry holds is refused with the move limit error, as a reading
+// error, not as a change.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +28,7 @@
 #include <utility>
 
 #include "board/baduk_table.h"
+#include "board/move_limit_error.h"
 #include "formats/record_text.h"
 #include "headless/headless_platform.h"
 #include "text/gen_utils.h"
@@ -76,6 +82,16 @@ bool LabelEndsInBlank(const dolmira::ZBadukTable& table) {
   return false;
 }
 
+// Whether some move of the record left no entry: the moves numbered so far outnumber the stones
+// and passes in the move list.
+bool MoveLeftNoEntry(const dolmira::ZBadukTable& table) {
+  std::size_t entries = 0;
+  for (const dolmira::ZBadukMove& move : table.Moves())
+    entries += move.Kind == dolmira::mkStone ? 1 : 0;
+  const int numbered = table.OrderNum() == 0 ? 0 : table.OrderNum() - table.StartOrderNo() + 1;
+  return static_cast<std::size_t>(numbered) != entries;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,8 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   if (OutOfWriterOrder(text)) return 0;
   dolmira::ZBadukTable table;
-  dolmira::SetRecordText(table, text);
-  if (ViewReachesHiddenRuler(table) || LabelEndsInBlank(table)) return 0;
+  try {
+    dolmira::SetRecordText(table, text);
+  } catch (const dolmira::ZMoveLimitError&) {
+    return 0;
+  }
+  if (ViewReachesHiddenRuler(table) || LabelEndsInBlank(table) || MoveLeftNoEntry(table)) return 0;
   const std::string text2 = dolmira::GetRecordText(table);
   dolmira::ZBadukTable copy;
   dolmira::SetRecordText(copy, text2);
