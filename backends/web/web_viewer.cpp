@@ -234,12 +234,13 @@ void WebViewer::Deactivate() {
   Run([&] { control_->Window().Deactivate(); });
 }
 
-int WebViewer::KeyPress(int key, int answered) {
+int WebViewer::KeyPress(int key, int answered, bool navigation) {
   int processed = 0;
   Run([&] {
     answeredKey_ = answered & 0xFFFF;
     processed = static_cast<unsigned char>(control_->Window().KeyPress(static_cast<char>(key)));
     answeredKey_ = -1;
+    if (!navigation) return;
     control::TFrmVanteo& panel = control_->Viewer();
     ZBadukTable& table = panel.Table();
     const auto execute = [&](const char* action) {

@@ -41,8 +41,9 @@ class WebViewer : public PlatformClient {
   void Activate();
   void Deactivate();
   // A key pressed over the board: the host already answered OnKeyPress with `answered`; the
-  // window goes on with that answer and navigation keys step. Returns the key processed.
-  int KeyPress(int key, int answered);
+  // window goes on with that answer and, when the key pressed was a navigation key (not a
+  // character that shares its code), the processed key steps. Returns the key processed.
+  int KeyPress(int key, int answered, bool navigation);
   // The mouse over the board of form `formId`: "down", "up", "rightdown", "move".
   void Mouse(int formId, const std::string& kind, int x, int y, int keys);
   // The user works a widget of form `formId` (verbs: click, type, choose, position, stepUp,

@@ -193,6 +193,8 @@ val WidgetMirror::TakeOpened() {
         val board = val::object();
         board.set("left", r.Left);
         board.set("top", r.Top);
+        board.set("width", r.Right - r.Left);
+        board.set("height", r.Bottom - r.Top);
         d.set("board", board);
       }
       list.call<void>("push", d);

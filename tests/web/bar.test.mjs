@@ -143,3 +143,19 @@ test('paste reads an OBJECT snippet from the clipboard into the viewer', async (
   assert.ok((await shownTexts(page, '#v')).includes('붙여넣은 대국'));
   assert.match(await page.evaluate(() => document.querySelector('#v').ObjectHTML), /ShowOrderNo=0;/);
 });
+
+test('where the browser refuses the clipboard, a paste event on the board serves', async (t) => {
+  const page = await env.open(t, viewer);
+  const { x, y } = await cellPoint(page, '#v', 10, 10);
+  await page.mouse.click(x, y, { button: 'right' });
+  await page.locator('#v [role="menuitem"]', { hasText: '기보파일 붙여넣기' }).click();
+  assert.match(await boardLabel(page, '#v'), /^Move 0 of 0/);
+  await page.evaluate((record) => {
+    const canvas = document.querySelector('#v').shadowRoot.querySelector('canvas[part="board"]');
+    const data = new DataTransfer();
+    data.setData('text/plain', `<param name="DATA" value="${record}">`);
+    canvas.focus();
+    canvas.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, composed: true }));
+  }, sampleGame);
+  assert.match(await boardLabel(page, '#v'), / of 250\b/);
+});

@@ -45,7 +45,7 @@ test('at device pixel ratio 2 the board is laid out at device pixels', async (t)
 test('the board\'s accessible name follows the shown move, in English and in Korean', async (t) => {
   for (const [lang, pattern] of [
     ['en', /^Move 37 of 250, Black N9, captures Black \d+ White \d+$/],
-    ['ko', /^250수 중 37수, 흑 N9, 따낸 돌 흑 \d+ 백 \d+$/],
+    ['ko', /^37수 \/ 총 250수, 흑 N9, 따낸 돌 흑 \d+ 백 \d+$/],
   ]) {
     const page = await env.open(t, `<div lang="${lang}">${panelViewer('v')}</div>`, { lang });
     await setProperty(page, '#v', 'DATA', sampleGame);

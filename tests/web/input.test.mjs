@@ -58,9 +58,15 @@ test('in edit mode clicks play, set up and report; a control-click opens the sto
   const html = await getProperty(page, '#v', 'ObjectHTML');
   assert.match(html, /S1=10,10,1,0,;O1=B,4,4;O2=W,16,16;/);
 
+  // The dialog on a new preset stone: its keypad writes the number, OK puts it on the stone.
   await click(page, 12, 12, { modifiers: ['Control'] });
-  const dialogs = await openDialogs(page, '#v');
-  assert.equal(dialogs.length, 1);
+  assert.equal((await openDialogs(page, '#v')).length, 1);
+  for (const key of ['Btn1', 'Btn7', 'BtnOk']) await page.locator(`#v dialog[open] [data-name="${key}"]`).click();
+  assert.deepEqual(await openDialogs(page, '#v'), []);
+  assert.match(await getProperty(page, '#v', 'ObjectHTML'), /S1=10,10,1,0,;S2=12,12,1,0,17;/);
+
+  await click(page, 12, 12, { modifiers: ['Control'] });
+  assert.equal((await openDialogs(page, '#v')).length, 1);
   await page.keyboard.press('Escape');
   assert.deepEqual(await openDialogs(page, '#v'), []);
 });

@@ -1,8 +1,9 @@
 // LoadFile and the src attribute: every sample format, code page 949 text, and the failures.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { test } from 'node:test';
 import { boardLabel, getProperty, useBrowser } from './harness/browser.mjs';
-import { sampleGame } from './harness/records.mjs';
+import { sampleGame, samplesDir } from './harness/records.mjs';
 import { openDialogs, shownTexts } from './harness/shadow.mjs';
 
 const env = useBrowser();
@@ -89,4 +90,34 @@ test('a file that is no record shows the reader\'s message box and the viewer go
   }
   assert.equal(await loadFile(page, '/samples/sample.bdw'), null);
   assert.match(await boardLabel(page, '#v'), / of 250\b/);
+});
+
+test('a src that cannot be loaded is reported as an error event and the viewer stays usable', async (t) => {
+  const page = await env.open(
+    t,
+    `<dolmira-viewer id="v" src="/samples/none.sgf" style="width:600px;height:400px"></dolmira-viewer>
+     <script>
+       document.getElementById('v').addEventListener('error', (event) => {
+         document.body.dataset.failure = event.message;
+       });
+     </script>`,
+    { allowConsole: [/status of 404/] },
+  );
+  await page.waitForFunction(() => document.body.dataset.failure);
+  assert.match(await page.evaluate(() => document.body.dataset.failure), /none\.sgf/);
+  assert.equal(await loadFile(page, '/samples/sample.bdx'), null);
+  assert.match(await boardLabel(page, '#v'), /^Move 250 of 250/);
+});
+
+test('the load action opens a file chooser; the chosen file is read under its own name', async (t) => {
+  const page = await env.open(t, viewer);
+  const [chooser] = await Promise.all([
+    page.waitForEvent('filechooser'),
+    page.locator('#v button[data-action="ActionLoadFile"]').click(),
+  ]);
+  await chooser.setFiles(path.join(samplesDir, 'sample-cp949.sgf'));
+  await page.waitForFunction(() =>
+    document.querySelector('#v').shadowRoot.querySelector('canvas[part="board"]').getAttribute('aria-label')?.includes('of 250'),
+  );
+  assert.ok((await shownTexts(page, '#v')).includes('김흑돌 5단'));
 });

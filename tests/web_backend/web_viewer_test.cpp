@@ -97,18 +97,22 @@ TEST_F(WebViewerTest, TheHostsAnswerToAKeyIsWhatTheBoardProcesses) {
   Put(kData, val(SampleRecord(30)));
   Put(kOrderNo, val(10));
   struct Case {
-    int key, answered, processed, orderNo;
+    int key, answered;
+    bool navigation;
+    int processed, orderNo;
   };
   const Case cases[] = {
-      {39, 39, 39, 11},  // Right steps forward
-      {39, 37, 37, 10},  // replaced by Left
-      {39, 0, 0, 10},    // cancelled
-      {34, 34, 34, 20},  // PageDown: ten on
-      {34, 34, 34, 30},  // and no further than the last move
-      {36, 36, 36, 1},   // Home: the first move
+      {39, 39, true, 39, 11},   // Right steps forward
+      {39, 37, true, 37, 10},   // replaced by Left
+      {39, 0, true, 0, 10},     // cancelled
+      {37, 37, false, 37, 10},  // "%" shares Left's code and does not step
+      {34, 34, true, 34, 20},   // PageDown: ten on
+      {34, 34, true, 34, 30},   // and no further than the last move
+      {36, 36, true, 36, 1},    // Home: the first move
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(viewer->KeyPress(c.key, c.answered), c.processed) << c.key << "->" << c.answered;
+    EXPECT_EQ(viewer->KeyPress(c.key, c.answered, c.navigation), c.processed)
+        << c.key << "->" << c.answered;
     const val out = Flush();
     EXPECT_EQ(out["boards"][0]["orderNo"].as<int>(), c.orderNo) << c.key << "->" << c.answered;
     // The page dispatched OnKeyPress itself, before the call.

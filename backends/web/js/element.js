@@ -127,6 +127,11 @@ class DolmiraViewer extends HTMLElement {
 
   async _start(core) {
     this._core = core;
+    if (!this.isConnected) {
+      // Removed while the core was loading: a later connection starts it.
+      this._starting = null;
+      return;
+    }
     const [width, height] = this._size();
     this._viewer = new core.Viewer(width, height);
     liveViewers.set(this._viewer.id(), this);
@@ -137,6 +142,7 @@ class DolmiraViewer extends HTMLElement {
     this._applyKept();
     const src = this.getAttribute('src');
     if (src !== null) await this._loadSource(src);
+    if (!this._viewer) return;
     this._followSize();
     this._resolveReady(this);
     this.dispatchEvent(new CustomEvent('dolmira-ready', { bubbles: true, composed: true }));
@@ -438,7 +444,7 @@ class DolmiraViewer extends HTMLElement {
     if (navigation) event.preventDefault();
     const answer = fireEvent(this, 'OnKeyPress', { dispid: ON_KEY_PRESS, Key: key, replaceable: true });
     const answered = Number(answer.Key) | 0;
-    this._viewer.keyPress(key, navigation ? answered : answered & 0xff);
+    this._viewer.keyPress(key, navigation ? answered : answered & 0xff, Boolean(navigation));
     this._flush();
   }
 

@@ -21,6 +21,9 @@ class WindowView {
     const board = description.board;
     this.canvas.style.left = `${board.left}px`;
     this.canvas.style.top = `${board.top}px`;
+    // The form's designed size counts a frame this window draws differently: the client area
+    // ends below the board.
+    this.form.root.style.height = `${board.top + board.height + 4}px`;
     this.form.root.prepend(this.canvas);
     this.view = new BoardView(this.canvas);
     this.element.append(bar, this.form.root);
@@ -32,7 +35,7 @@ class WindowView {
     this.dragBy(bar);
     root.append(this.element);
     const width = description.width;
-    const height = description.height + bar.offsetHeight;
+    const height = board.top + board.height + 4 + bar.offsetHeight;
     this.moveTo(Math.round((window.innerWidth - width) / 2) + offset,
       Math.round((window.innerHeight - height) / 2) + offset);
     this.element.focus({ preventScroll: true });

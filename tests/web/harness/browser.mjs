@@ -128,8 +128,8 @@ export function logEvents(page, viewerSelector, names = controlEvents) {
       viewer.testLog = [];
       for (const name of eventNames) {
         viewer.addEventListener(name, (event) => {
-          const { posX, posY, stoneType, stoneChar, Key, dispId } = event;
-          viewer.testLog.push({ name, dispid: dispId, posX, posY, stoneType, stoneChar, Key });
+          const { posX, posY, stoneType, stoneChar, Key, dispid } = event;
+          viewer.testLog.push({ name, dispid, posX, posY, stoneType, stoneChar, Key });
         });
       }
     },
