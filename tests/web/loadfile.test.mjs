@@ -63,6 +63,15 @@ test('the src attribute loads a file as LoadFile does', async (t) => {
   assert.match(await boardLabel(page, '#v'), /^Move 250 of 250/);
 });
 
+test('a move attribute beside src shows that move once the file is loaded', async (t) => {
+  const page = await env.open(
+    t,
+    '<dolmira-viewer id="v" src="/samples/sample.sgf" move="100" style="width:600px;height:400px"></dolmira-viewer>',
+  );
+  await page.evaluate(() => document.querySelector('#v').ready);
+  assert.match(await boardLabel(page, '#v'), /^Move 100 of 250/);
+});
+
 test('a missing file or an HTTP error rejects with a clear message and keeps the record', async (t) => {
   const page = await env.open(t, viewer, { allowConsole: [/status of (404|500)/] });
   env.server.setPage('/test/broken.sgf', 'server trouble', { status: 500 });

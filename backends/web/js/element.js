@@ -272,8 +272,14 @@ class DolmiraViewer extends HTMLElement {
     if (!result.ok) throw new Error(result.message);
   }
 
+  // A file named by `src` shows its own move once loaded; a `move` attribute beside it wins.
   _loadSource(src) {
-    return this._loadFile(src).catch((error) => this._report(error.message));
+    return this._loadFile(src)
+      .then(() => {
+        const move = this.getAttribute('move');
+        if (move !== null && this._viewer) this.OrderNo = Number(move);
+      })
+      .catch((error) => this._report(error.message));
   }
 
   // A failure no caller can catch (an attribute, a kept value) becomes an error event.
