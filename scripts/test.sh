@@ -18,7 +18,8 @@ node --test --test-concurrency=1 tests/web/
 
 cmake --preset fuzz
 cmake --build --preset fuzz
-# Each target starts from its seeds (fuzz/corpus/<target>, where there are any) in a corpus
+# Each target starts from its seeds (fuzz/corpus/<target> and the inputs of past findings in
+# fuzz/regressions/<target>, where there are any) in a corpus
 # folder of its own, so the checkout stays clean; 20,000 runs or a minute, whichever ends first.
 for target in build/fuzz/fuzz/*_fuzz; do
   name=$(basename "$target")
@@ -26,6 +27,7 @@ for target in build/fuzz/fuzz/*_fuzz; do
   corpus=$(mktemp -d)
   seeds=()
   if [ -d "fuzz/corpus/$name" ]; then seeds=("fuzz/corpus/$name"); fi
+  if [ -d "fuzz/regressions/$name" ]; then seeds+=("fuzz/regressions/$name"); fi
   "$target" -runs=20000 -max_total_time=60 -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
     -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
   rm -rf "$corpus"
