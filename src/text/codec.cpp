@@ -93,6 +93,26 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// Calls `emit` with each character of `utf16`: a surrogate pair as the one character it names, an
+// unpaired surrogate as '?'.
+template <typename Emit>
+void DecodeUtf16(std::u16string_view utf16, Emit emit) {
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const char16_t u = utf16[i];
+    if (u < 0xD800 || u > 0xDFFF) {
+      emit(u);
+      continue;
+    }
+    const bool pair =
+        u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF;
+    if (!pair) {
+      emit(kReplacement);
+      continue;
+    }
+    emit(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (utf16[++i] - 0xDC00));
+  }
+}
+
 // The well-formed UTF-8 sequence that starts at utf8[i]: its character, and how many bytes it
 // takes. For an ill-formed one the character is kReplacement and the length is that of the
 // maximal ill-formed subsequence (at least 1).
@@ -170,39 +190,16 @@ std::string Utf8ToCp949(std::string_view utf8) {
 std::string Utf16ToCp949(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size() * 2);
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
-    const char16_t u = utf16[i];
-    if (u < 0xD800 || u > 0xDFFF) {
-      AppendCp949(out, u);
-      continue;
-    }
-    // A surrogate pair names a character beyond the Basic Multilingual Plane, where code page
-    // 949 has none; it becomes one '?' like an unpaired surrogate.
-    const bool pair =
-        u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF;
-    if (pair) ++i;
-    out.push_back(static_cast<char>(kReplacement));
-  }
+  // A character beyond the Basic Multilingual Plane, where code page 949 has none, becomes one
+  // '?' like an unpaired surrogate.
+  DecodeUtf16(utf16, [&out](char32_t c) { AppendCp949(out, c); });
   return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size() * 3);
-  for (std::size_t i = 0; i < utf16.size(); ++i) {
-    const char16_t u = utf16[i];
-    if (u < 0xD800 || u > 0xDFFF) {
-      AppendUtf8(out, u);
-      continue;
-    }
-    const bool pair =
-        u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF;
-    if (!pair) {
-      out.push_back(static_cast<char>(kReplacement));
-      continue;
-    }
-    AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (utf16[++i] - 0xDC00));
-  }
+  DecodeUtf16(utf16, [&out](char32_t c) { AppendUtf8(out, c); });
   return out;
 }
 
