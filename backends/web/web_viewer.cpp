@@ -304,9 +304,14 @@ void WebViewer::Act(int formId, const std::string& name, const std::string& verb
     platform::Widget* widget = name.empty() ? form : form->Find(name);
     if (!widget) return;
     using namespace platform;
+    // A click or a choice may free the widget's form (a dialog's OK button): nothing touches the
+    // widget after it.
     if (verb == "click") {
-      if (auto* button = dynamic_cast<Button*>(widget)) button->Click();
-      if (auto* action = dynamic_cast<Action*>(widget)) action->Execute();
+      if (auto* button = dynamic_cast<Button*>(widget)) {
+        button->Click();
+      } else if (auto* action = dynamic_cast<Action*>(widget)) {
+        action->Execute();
+      }
     } else if (verb == "type") {
       const std::string text = text::Utf8ToCp949(arg.as<std::string>());
       if (auto* spin = dynamic_cast<SpinEdit*>(widget)) {
@@ -317,8 +322,11 @@ void WebViewer::Act(int formId, const std::string& name, const std::string& verb
         combo->Type(text);
       }
     } else if (verb == "choose") {
-      if (auto* combo = dynamic_cast<ComboBox*>(widget)) combo->Choose(arg.as<int>());
-      if (auto* menu = dynamic_cast<PopupMenu*>(widget)) menu->Choose(arg.as<std::string>());
+      if (auto* combo = dynamic_cast<ComboBox*>(widget)) {
+        combo->Choose(arg.as<int>());
+      } else if (auto* menu = dynamic_cast<PopupMenu*>(widget)) {
+        menu->Choose(arg.as<std::string>());
+      }
     } else if (verb == "position") {
       if (auto* track = dynamic_cast<TrackBar*>(widget)) track->SetPosition(arg.as<int>());
     } else if (verb == "stepUp" || verb == "stepDown") {
