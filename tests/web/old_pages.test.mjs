@@ -51,10 +51,12 @@ test('PARAMs in any order and case are read INFO, DATA, OPTIONS, in EUC-KR and U
   }
 });
 
-test('with the script tag\'s charset the viewer\'s own Korean texts stay whole in an EUC-KR page', async (t) => {
-  const html = oldPage(objectTag([['DATA', sampleOpening(1)]])).replace('<HTML>', '<HTML lang="ko">');
-  const page = await openOld(t, html);
-  assert.match(await boardLabel(page, '#TABLE'), /^1수 [^,]*1수, 흑 Q16, 따낸 돌 흑 0 백 0$/);
+test('the viewer\'s own Korean texts stay whole in an EUC-KR page, with or without the script tag\'s charset', async (t) => {
+  for (const script of [scriptTag, scriptTag.replace(' charset="utf-8"', '')]) {
+    const html = oldPage(objectTag([['DATA', sampleOpening(1)]]), { script }).replace('<HTML>', '<HTML lang="ko">');
+    const page = await openOld(t, html);
+    assert.match(await boardLabel(page, '#TABLE'), /^1수 [^,]*1수, 흑 Q16, 따낸 돌 흑 0 백 0$/, script);
+  }
 });
 
 test('a DATA value broken across lines in the page reads as one line', async (t) => {
