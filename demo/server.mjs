@@ -86,7 +86,9 @@ export async function startServer({ port = 0, pages = {} } = {}) {
       });
       response.end(request.method === 'HEAD' ? undefined : served.body);
     } catch (error) {
-      response.writeHead(500, { 'Content-Type': 'text/plain' }).end(String(error));
+      // A failure after the headers went out can only cut the response short.
+      if (response.headersSent) response.destroy();
+      else response.writeHead(500, { 'Content-Type': 'text/plain' }).end(String(error));
     }
   });
   await new Promise((resolve, reject) => {

@@ -15,8 +15,26 @@ function loadCore() {
   return corePromise;
 }
 
+// The module's code is fetched and compiled while its script loads, not after it.
+function compileWasm(url) {
+  const arrayCompile = () => fetch(url, { credentials: 'same-origin' })
+    .then((response) => {
+      if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+      return response.arrayBuffer();
+    })
+    .then((bytes) => WebAssembly.compile(bytes));
+  if (typeof WebAssembly.compileStreaming !== 'function') return arrayCompile();
+  // A server that sends the module without its media type defeats streaming compilation only.
+  return WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }))
+    .catch(arrayCompile);
+}
+
 async function startCore() {
   const url = new URL('dolmira-core.mjs', SCRIPT_URL).href;
+  const compiled = compileWasm(new URL('dolmira-core.wasm', SCRIPT_URL).href);
+  compiled.catch(() => {}); // reported through the instantiation below
+  let failInstantiation = null;
+  const instantiationFailed = new Promise((resolve, reject) => { failInstantiation = reject; });
   const { default: createCore } = await import(url);
   let core = null;
   const host = {
@@ -35,7 +53,19 @@ async function startCore() {
       return rasterizeText(face, height, averageWidth, text);
     },
   };
-  core = await createCore({ host });
+  core = await Promise.race([
+    createCore({
+      host,
+      instantiateWasm(imports, receiveInstance) {
+        compiled
+          .then((module) => WebAssembly.instantiate(module, imports)
+            .then((instance) => receiveInstance(instance, module)))
+          .catch(failInstantiation);
+        return {};
+      },
+    }),
+    instantiationFailed,
+  ]);
   await decodeBuiltinJpeg(core, 'JPG_BLANK');
   sound.keep('WAV_SETSTONE', core.resourceBytes('WAV_SETSTONE'));
   core.startCore(BUILTIN_GLYPHS);

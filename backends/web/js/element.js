@@ -588,4 +588,9 @@ for (const member of MEMBERS) {
   });
 }
 
-if (!customElements.get('dolmira-viewer')) customElements.define('dolmira-viewer', DolmiraViewer);
+if (!customElements.get('dolmira-viewer')) {
+  customElements.define('dolmira-viewer', DolmiraViewer);
+  // A page includes the bundle to show viewers: the core loads while the page is still parsed,
+  // so that the first viewer finds it ready or nearly so. A failure reaches each viewer.
+  loadCore().catch(() => {});
+}

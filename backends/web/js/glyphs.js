@@ -7,6 +7,8 @@ const FACE_FAMILIES = new Map([
 const MAX_CACHED_TEXTS = 4096;
 const PAD = 2;
 const textCache = new Map();
+// CSS font -> the average width of a lower-case letter in it, measured once.
+const naturalWidths = new Map();
 let textContext = null;
 
 function familyOf(face) {
@@ -22,8 +24,13 @@ function rasterizeText(face, height, averageWidth, text) {
   }
   const context = textContext;
   context.setTransform(1, 0, 0, 1, 0, 0);
-  context.font = `${height}px ${familyOf(face)}`;
-  const natural = context.measureText('abcdefghijklmnopqrstuvwxyz').width / 26;
+  const font = `${height}px ${familyOf(face)}`;
+  context.font = font;
+  let natural = naturalWidths.get(font);
+  if (natural === undefined) {
+    natural = context.measureText('abcdefghijklmnopqrstuvwxyz').width / 26;
+    naturalWidths.set(font, natural);
+  }
   const scale = averageWidth > 0 && natural > 0 ? averageWidth / natural : 1;
   const metrics = context.measureText(text);
   const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
@@ -34,7 +41,7 @@ function rasterizeText(face, height, averageWidth, text) {
   if (canvas.width < width || canvas.height < rows) {
     canvas.width = Math.max(canvas.width, width);
     canvas.height = Math.max(canvas.height, rows);
-    context.font = `${height}px ${familyOf(face)}`;
+    context.font = font;
   }
   context.clearRect(0, 0, canvas.width, canvas.height);
   context.setTransform(scale, 0, 0, 1, PAD, 0);
