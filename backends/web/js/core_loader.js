@@ -30,6 +30,8 @@ function compileWasm(url) {
 }
 
 async function startCore() {
+  const blankPicture = decodeJpeg(BUILTIN_PICTURES.JPG_BLANK);
+  blankPicture.catch(() => {}); // reported where it is awaited
   const url = new URL('dolmira-core.mjs', SCRIPT_URL).href;
   const compiled = compileWasm(new URL('dolmira-core.wasm', SCRIPT_URL).href);
   compiled.catch(() => {}); // reported through the instantiation below
@@ -66,7 +68,8 @@ async function startCore() {
     }),
     instantiationFailed,
   ]);
-  await decodeBuiltinJpeg(core, 'JPG_BLANK');
+  const blank = await blankPicture;
+  core.addDecodedJpeg('JPG_BLANK', blank.width, blank.height, blank.pixels);
   sound.keep('WAV_SETSTONE', core.resourceBytes('WAV_SETSTONE'));
   core.startCore(BUILTIN_GLYPHS);
   core.eventsByDispId = new Map(Array.from(core.eventTable(), (e) => [e.dispId, e]));
@@ -74,10 +77,10 @@ async function startCore() {
   return core;
 }
 
-// The browser decodes the built-in JPEG picture; the core gets its pixels before it first
-// needs them.
-async function decodeBuiltinJpeg(core, name) {
-  const bytes = core.resourceBytes(name);
+// The browser decodes the built-in JPEG picture, from the copy this script carries, while the
+// core loads; the core gets its pixels before it first needs them.
+async function decodeJpeg(base64) {
+  const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const picture = await createImageBitmap(new Blob([bytes], { type: 'image/jpeg' }),
     { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
   const canvas = new OffscreenCanvas(picture.width, picture.height);
@@ -85,5 +88,5 @@ async function decodeBuiltinJpeg(core, name) {
   context.drawImage(picture, 0, 0);
   picture.close();
   const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
-  core.addDecodedJpeg(name, canvas.width, canvas.height, pixels);
+  return { width: canvas.width, height: canvas.height, pixels };
 }
