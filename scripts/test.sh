@@ -10,6 +10,12 @@ cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
 
+# Separate boards on separate threads: the four-thread rendering test under ThreadSanitizer (only
+# its suite is built).
+cmake --preset tsan
+cmake --build --preset tsan
+build/tsan/tests/test_native --gtest_filter='ThreadsTest.*'
+
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web
 cmake --build --preset web

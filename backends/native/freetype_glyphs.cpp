@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,18 @@ using platform::TextMask;
 constexpr int kMaxHeight = 4096;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 24;
 
+// Fontconfig keeps process-wide state (its object names, the default language) that it fills in
+// lazily without a lock a race detector can see; rasterizers on separate threads therefore ask
+// it one at a time. They ask only when they meet a face name first, so the lock costs nothing
+// while drawing.
+std::mutex& FontconfigLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 // Asks fontconfig for the face of `family` (UTF-8), optionally one that has Hangul.
 ResolvedFace Match(FcConfig* config, const std::string& family, bool hangul) {
+  const std::lock_guard<std::mutex> fontconfig(FontconfigLock());
   FcPattern* pattern = FcPatternCreate();
   if (!family.empty()) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -198,7 +209,10 @@ struct FreeTypeGlyphRasterizer::Impl {
       if (face) FT_Done_Face(face);
     }
     if (library) FT_Done_FreeType(library);
-    if (config) FcConfigDestroy(config);
+    if (config) {
+      const std::lock_guard<std::mutex> fontconfig(FontconfigLock());
+      FcConfigDestroy(config);
+    }
   }
 
   FT_Face Open(const ResolvedFace& where) {
@@ -230,28 +244,35 @@ struct FreeTypeGlyphRasterizer::Impl {
   }
 };
 
-FreeTypeGlyphRasterizer::FreeTypeGlyphRasterizer() : impl_(std::make_unique<Impl>()) {
-  if (FT_Init_FreeType(&impl_->library) != 0) {
-    impl_->library = nullptr;
-    throw FontError("FreeType cannot start");
-  }
-  impl_->config = FcInitLoadConfigAndFonts();
-  if (!impl_->config) throw FontError("fontconfig cannot load its configuration");
-}
+FreeTypeGlyphRasterizer::FreeTypeGlyphRasterizer() : impl_(std::make_unique<Impl>()) {}
 
 FreeTypeGlyphRasterizer::~FreeTypeGlyphRasterizer() = default;
 
+FreeTypeGlyphRasterizer::Impl& FreeTypeGlyphRasterizer::Started() {
+  if (impl_->config) return *impl_;
+  if (!impl_->library && FT_Init_FreeType(&impl_->library) != 0) {
+    impl_->library = nullptr;
+    throw FontError("FreeType cannot start");
+  }
+  {
+    const std::lock_guard<std::mutex> fontconfig(FontconfigLock());
+    impl_->config = FcInitLoadConfigAndFonts();
+  }
+  if (!impl_->config) throw FontError("fontconfig cannot load its configuration");
+  return *impl_;
+}
+
 ResolvedFace FreeTypeGlyphRasterizer::Resolve(const std::string& face) {
-  return Match(impl_->config, text::Cp949ToUtf8(face), false);
+  return Match(Started().config, text::Cp949ToUtf8(face), false);
 }
 
 ResolvedFace FreeTypeGlyphRasterizer::ResolveFallback(const std::string& face) {
-  return Match(impl_->config, text::Cp949ToUtf8(face), true);
+  return Match(Started().config, text::Cp949ToUtf8(face), true);
 }
 
 TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_view text) {
   if (font.height <= 0 || font.height > kMaxHeight || text.empty()) return TextMask();
-  const Impl::Faces& faces = impl_->FacesOf(font.face);
+  const Impl::Faces& faces = Started().FacesOf(font.face);
   FT_Face primary = faces.primary ? faces.primary : faces.fallback;
   if (!primary) return TextMask();
   const auto [ascentUnits, descentUnits] = AscentDescent(primary);
