@@ -116,8 +116,7 @@ TEST_F(RecordRoundTripTest, GeneratedGamesReadBackAsTheyWereWritten) {
   EXPECT_GT(presets, 24 * 2);  // set-up stones can be captured; most are not
 }
 
-// True when a stone set up on the board was captured. The record text keeps set-up stones as
-// they stand after the last move, so such a stone is lost on the way through it; SGF keeps it.
+// True when a stone set up on the board was captured.
 bool SetUpStoneCaptured(const ZBadukTable& board) {
   for (const ZBadukMove& m : board.Moves()) {
     if (m.Kind == mkDead && m.Number == 0) return true;
@@ -138,7 +137,7 @@ TEST_F(RecordRoundTripTest, GeneratedGamesReadBackFromSgfAsFromTheRecordText) {
   GameFacts facts;
   facts.black = "흑돌 𝄞";  // outside code page 949 as well
   facts.white = "W]\\";
-  int compared = 0, setUpCaptured = 0, passes = 0, runs = 0, presets = 0, numbered = 0;
+  int setUpCaptured = 0, passes = 0, runs = 0, presets = 0, numbered = 0;
   for (unsigned seed = 1; seed <= 24; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     table.ResetBoard();
@@ -164,22 +163,25 @@ TEST_F(RecordRoundTripTest, GeneratedGamesReadBackFromSgfAsFromTheRecordText) {
     passes += Count(sgf, "B[]") + Count(sgf, "W[]");
     runs += Count(text, ";C=");
     numbered += Count(sgf, "MN[");
-    if (SetUpStoneCaptured(table)) {
-      ++setUpCaptured;
-      continue;
-    }
-    ++compared;
+    setUpCaptured += SetUpStoneCaptured(table);
     presets += Count(text, ";S");
     ZBadukTable viaText;
     SetRecordText(viaText, text);
     EXPECT_EQ(GetRecordText(viaSgf), text);
     ExpectSameRecord(viaText, viaSgf);
+
+    // The text's own records before its first move set up what stood before the first move,
+    // set-up stones taken in the game included.
+    ZBadukTable setUpOnly;
+    setUpOnly.SetBoardSize(kSize);
+    SetRecordText(setUpOnly, text.substr(0, text.find(";O") + 1));
+    viaSgf.SetOrderNo(viaSgf.StartOrderNo() - 1);
+    EXPECT_EQ(BoardDiagram(setUpOnly), BoardDiagram(viaSgf));
   }
-  EXPECT_GE(compared, 8);
   EXPECT_GT(setUpCaptured, 0);
   EXPECT_GT(passes, 0);
   EXPECT_GT(runs, 24);
-  EXPECT_GT(presets, compared * 2);
+  EXPECT_GT(presets, 24 * 2);
   EXPECT_GT(numbered, 0);
 }
 
