@@ -40,7 +40,7 @@ json SetUpStones(ZBadukTable& table) {
     for (int x = 1; x <= table.BoardSize(); ++x) {
       const stType type = table.Cell(x, y)->StoneType();
       if (type == dolmira::stBlack || type == dolmira::stWhite)
-        setUp[Letter(type)].push_back({x, y});
+        setUp[Letter(type)].push_back(json::array({x, y}));
     }
   }
   table.SetOrderNo(shown);
@@ -65,7 +65,7 @@ json Moves(const ZBadukTable& table) {
     }
     const bool onBoard =
         m.X >= 1 && m.X <= table.BoardSize() && m.Y >= 1 && m.Y <= table.BoardSize();
-    moves.push_back({Letter(color), onBoard ? json{m.X, m.Y} : json(nullptr)});
+    moves.push_back(json::array({Letter(color), onBoard ? json::array({m.X, m.Y}) : json()}));
     previous = color;
   }
   return moves;
