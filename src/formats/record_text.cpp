@@ -2,6 +2,8 @@
 #include "formats/record_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -21,15 +23,49 @@ std::string Num(int value) {
   return std::to_string(value);
 }
 
+constexpr int kPoints = ZBadukTable::kMaxBoardSize;
+
+std::size_t PointIndex(int x, int y) {
+  return static_cast<std::size_t>((y - 1) * kPoints + x - 1);
+}
+
+// The set-up stones taken during the game, by point (stNone elsewhere): a point whose first
+// entry in the move list removes a stone held that stone before the first move, though no move
+// put it there.
+std::array<stType, kPoints * kPoints> TakenSetUpStones(const ZBadukTable& table) {
+  std::array<stType, kPoints * kPoints> taken{};
+  std::array<bool, kPoints * kPoints> seen{};
+  const int size = table.BoardSize();
+  for (const ZBadukMove& m : table.Moves()) {
+    if (m.X < 1 || m.X > size || m.Y < 1 || m.Y > size) continue;
+    const std::size_t at = PointIndex(m.X, m.Y);
+    if (!seen[at] && m.Kind == mkDead) taken[at] = m.Color;
+    seen[at] = true;
+  }
+  return taken;
+}
+
+// The fields "type,shape,text" of a point's S record, empty when it has none: a preset stone,
+// label or mark on the board now, or else the set-up stone `taken` there during the game. The
+// cell of a taken stone lost its preset flag, shape and text, so it is written as a plain stone,
+// whose removal then reads back as the removal of a stone that stood there.
+std::string PresetFields(const ZBadukStone& cell, stType taken) {
+  if (cell.StoneType() != stNone && cell.Preset())
+    return Num(cell.StoneType()) + "," + Num(cell.StoneShape()) + "," + cell.StoneChar();
+  if (taken != stNone) return Num(taken) + "," + Num(shNone) + ",";
+  return {};
+}
+
+// The preset cells as they stood before the first move.
 std::string PresetPart(ZBadukTable& table) {
+  const auto taken = TakenSetUpStones(table);
   std::string out;
   int n = 1;
   for (int y = 1; y <= table.BoardSize(); ++y) {
     for (int x = 1; x <= table.BoardSize(); ++x) {
-      const ZBadukStone& cell = *table.Cell(x, y);
-      if (cell.StoneType() == stNone || !cell.Preset()) continue;
-      out += "S" + Num(n++) + "=" + Num(x) + "," + Num(y) + "," + Num(cell.StoneType()) + "," +
-             Num(cell.StoneShape()) + "," + cell.StoneChar() + ";";
+      const std::string fields = PresetFields(*table.Cell(x, y), taken[PointIndex(x, y)]);
+      if (fields.empty()) continue;
+      out += "S" + Num(n++) + "=" + Num(x) + "," + Num(y) + "," + fields + ";";
     }
   }
   return out;

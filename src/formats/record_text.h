@@ -7,8 +7,9 @@
 namespace dolmira {
 
 // The board's record as text: "P=B,1;" (first colour and number), "V=l,t,r,b;" (view window),
-// "Sn=x,y,type,shape,text;" (preset cells), then one "On=c,x,y[,seconds];" per move (a pass is
-// "On=X,0,0;") and one "Dn=c,x,y;" per stone removed. Colours are read alternating from the
+// "Sn=x,y,type,shape,text;" (preset cells as they stood before the first move: a set-up stone
+// taken in the game is written as a plain stone), then one "On=c,x,y[,seconds];" per move (a pass
+// is "On=X,0,0;") and one "Dn=c,x,y;" per stone removed. Colours are read alternating from the
 // first, so a move that breaks the alternation is preceded by "C=B;" or "C=W;", which names the
 // colour of the next move. Moves the board to its last move first.
 std::string GetRecordText(ZBadukTable& table);

@@ -235,6 +235,31 @@ TEST_F(RecordTextTest, PresetCellsAreWrittenRowByRowAndReadBack) {
   EXPECT_EQ(copy.StoneAt(3, 2)->StoneShape(), shCross);
 }
 
+// O X .     a white stone set up in the corner, taken by black's second move: the text sets it
+// X . .     up, so that reading it back gives the stone and its removal.
+TEST_F(RecordTextTest, ASetUpStoneTakenInTheGameIsWrittenAsItStoodBeforeTheFirstMove) {
+  table.SetBoardSize(5);
+  SetPresetStone(table, 1, 1, stWhite, shNone, "7", true);
+  table.PutStone(2, 1, true, 0);
+  table.PutStone(5, 5, true, 0);
+  table.PutStone(1, 2, true, 0);
+  ASSERT_EQ(table.DeadWhite(), 1);
+  const std::string text = GetRecordText(table);
+  // The stone's label went with it when it was taken.
+  EXPECT_EQ(text, "P=B,1;V=1,1,5,5;S1=1,1,2,0,;O1=B,2,1;O2=W,5,5;O3=B,1,2;D3=W,1,1;");
+
+  ZBadukTable copy;
+  copy.SetBoardSize(5);
+  SetRecordText(copy, text);
+  EXPECT_EQ(copy.Moves(), table.Moves());
+  EXPECT_EQ(copy.DeadWhite(), 1);
+  EXPECT_EQ(GetRecordText(copy), text);
+  copy.SetOrderNo(2);
+  table.SetOrderNo(2);
+  EXPECT_EQ(BoardDiagram(copy), BoardDiagram(table));
+  EXPECT_EQ(copy.StoneAt(1, 1)->StoneType(), stWhite);
+}
+
 TEST_F(RecordTextTest, PresetStoneIgnoresPointsOffTheBoardAndHighBits) {
   table.SetBoardSize(9);
   SetRecordText(table, "S1=12,3,1,0,;S2=0,3,1,0,;S3=3,3,257,258,;");
