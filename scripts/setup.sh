@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-liberation2
   fonts-nanum emscripten nodejs chromium
+  libcli11-dev nlohmann-json3-dev help2man bash-completion
 )
 
 missing=()
