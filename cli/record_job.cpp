@@ -31,6 +31,7 @@ std::string ReaderMessage(const std::string& cp949) {
 // Whether the board holds anything a record could have given it.
 bool HoldsRecord(const ZBadukTable& table, const GameFacts& facts) {
   if (!table.Moves().empty() || table.OrderNum() > 0 || !table.ReplaceList().empty()) return true;
+  if (table.StartOrderNo() != 1 || table.StartStoneType() != stBlack) return true;
   if (HoldsFacts(facts)) return true;
   for (int x = 1; x <= table.BoardSize(); ++x) {
     for (int y = 1; y <= table.BoardSize(); ++y) {

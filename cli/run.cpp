@@ -88,10 +88,10 @@ class Runner {
 
  private:
   OutputFormat Format() const {
-    if (options_.command == Command::Render) return OutputFormat::Png;
     if (!folderMode_ && options_.output && *options_.output != "-") {
       return OutputFormatOf(options_.command, *options_.output);
     }
+    if (options_.command == Command::Render) return OutputFormat::Png;
     return options_.convertTo.value_or(OutputFormat::Sgf);
   }
 

@@ -1,4 +1,5 @@
 # Helpers of the tool's scenario tests (cmake -P scripts run with -DTOOL=tool -DWORK=folder).
+cmake_policy(VERSION 3.25)
 
 # Runs the tool with the arguments after `expect_exit`; checks the exit code and leaves the
 # standard output and error in `tool_out` and `tool_err`.
