@@ -1,11 +1,13 @@
 #include "run.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "console.h"
 #include "input_walk.h"
@@ -58,11 +60,11 @@ std::string ReadStandardInput() {
   return bytes;
 }
 
-// A path for comparing outputs with each other and with inputs.
-std::string Identity(const std::string& path) {
-  std::error_code error;
-  const fs::path canonical = fs::weakly_canonical(path, error);
-  return error ? fs::absolute(path).lexically_normal().string() : canonical.string();
+// The file at `path` as the file system knows it (device and inode), when it exists.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return std::pair(info.st_dev, info.st_ino);
 }
 
 class Runner {
@@ -124,7 +126,8 @@ class Runner {
         output = options_.output && !toStdout ? OutputPathOf("stdin") : "";
       } else {
         output = OutputPathOf(file.relative);
-        if (!output.empty()) inputIdentities_.insert(Identity(file.path));
+        const auto identity = output.empty() ? std::nullopt : FileIdentity(file.path);
+        if (identity) inputIdentities_.insert(*identity);
       }
       jobs.push_back({std::move(source), output});
     }
@@ -144,12 +147,13 @@ class Runner {
 
   // Refuses an output that another record of the run writes or that is one of its inputs.
   bool OutputTaken(const Job& job) {
-    const std::string identity = Identity(job.outputPath);
-    if (inputIdentities_.count(identity)) {
+    const auto existing = FileIdentity(job.outputPath);
+    if (existing && inputIdentities_.count(*existing)) {
       Fail(job.source.name, "output " + job.outputPath + " is an input of this run; not written");
       return true;
     }
-    const auto [previous, added] = outputs_.emplace(identity, job.source.name);
+    const std::string path = (workingFolder_ / job.outputPath).lexically_normal().string();
+    const auto [previous, added] = outputs_.emplace(path, job.source.name);
     if (!added) {
       Fail(job.source.name, "output " + job.outputPath + " is also the output of " +
                                 previous->second + "; not written");
@@ -202,7 +206,10 @@ class Runner {
   void Write(const Job& job, const std::string& bytes) {
     std::error_code error;
     const fs::path folder = fs::path(job.outputPath).parent_path();
-    if (!folder.empty()) fs::create_directories(folder, error);
+    if (!folder.empty() && !madeFolders_.count(folder)) {
+      fs::create_directories(folder, error);
+      if (!error) madeFolders_.insert(folder);
+    }
     if (error) {
       Fail(job.source.name, "cannot make folder " + folder.string() + ": " + error.message());
       return;
@@ -244,8 +251,10 @@ class Runner {
   bool many_ = false;
   bool folderMode_ = false;
   OutputFormat format_ = OutputFormat::Png;
-  std::set<std::string> inputIdentities_;
+  std::set<std::pair<dev_t, ino_t>> inputIdentities_;
+  const fs::path workingFolder_ = fs::current_path();
   std::map<std::string, std::string> outputs_;
+  std::set<fs::path> madeFolders_;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 games="${1:-600}"
 tool="${TOOL:-$root/build/release/cli/dolmira}"
-make_games="${MAKE_GAMES:-$root/build/release/bench/make_games}"
+make_games="${MAKE_GAMES:-$root/build/release/bench/make_games/make_games}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -40,7 +40,7 @@ js_round_trip() {
 }
 
 ours=$(best_of_5 tool_round_trip)
-export NODE_PATH="$root/node_modules"
+export NODE_PATH="${NODE_PATH:-$root/node_modules}"
 theirs=$(best_of_5 js_round_trip)
 echo "folder of $games games to SGF and back: dolmira ${ours}s, @sabaki/sgf ${theirs}s," \
   "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.1f", b / a }')x faster"

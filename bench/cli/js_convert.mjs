@@ -2,8 +2,11 @@
 // @sabaki/sgf and writes it again as SGF into another folder, as one process.
 // usage: node js_convert.mjs IN-FOLDER OUT-FOLDER
 import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import sgf from '@sabaki/sgf';
+
+// Through require, so that NODE_PATH can name another node_modules folder as well.
+const sgf = createRequire(import.meta.url)('@sabaki/sgf');
 
 const [input, output] = process.argv.slice(2);
 mkdirSync(output, { recursive: true });
