@@ -11,7 +11,7 @@
 #include "formats/sgf_writer.h"
 #include "game_info.h"
 #include "headless/headless_platform.h"
-#include "png_bytes.h"
+#include "native/png_file.h"
 #include "render/table_painter.h"
 #include "text/codec.h"
 #include "text/gen_utils.h"
@@ -125,7 +125,7 @@ RecordResult Render(const Options& options, const RecordSource& source,
     table.SetOrderNo(move);
   }
   window.PaintNow(table);
-  result.bytes = EncodePng(*window.Screen());
+  result.bytes = native::EncodePng(*window.Screen());
   return result;
 }
 
