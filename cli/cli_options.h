@@ -3,7 +3,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/rect.h"
 
 namespace dolmira::cli {
 
@@ -15,22 +18,53 @@ class UsageError : public std::runtime_error {
 
 enum class Command { Render, Text, Info, Convert };
 
+// What a record is written as: a picture, or a record file of one of two formats.
+enum class OutputFormat { Png, Sgf, Bdw };
+
+// The display switches of render. Absent values keep what the picture's board shows by itself.
+struct DisplayFlags {
+  std::optional<bool> numbers;            // move numbers on stones
+  std::optional<bool> coordinates;        // the coordinate ruler
+  std::optional<bool> marker;             // the last-move marker
+  std::optional<bool> woodBoard;          // wood board, or a plain one
+  std::optional<bool> stoneImages;        // stone pictures, or flat stones
+  std::optional<int> numbersFrom;         // numbers only from this move on
+  std::optional<platform::Rect> view;     // columns and rows shown: left, top, right, bottom
+  std::optional<std::string> rawOptions;  // option string, before the switches
+};
+
 // What the command line asks for. Texts are as given (UTF-8).
 struct Options {
   Command command = Command::Render;
-  std::vector<std::string> inputs;  // files or folders
-  std::optional<std::string> data;  // a record text instead of a file (render, text, convert)
-  std::optional<int> move;          // --move N; the last move when absent
-  std::optional<std::pair<int, int>> size;  // --size WxH
-  std::optional<std::string> options;       // --options TEXT
-  std::optional<std::string> output;        // -o OUT
-  bool userBoard = false;                   // --user-board
+  std::vector<std::string> inputs;  // files or folders; "-" is standard input
+  std::optional<std::string> data;  // a record text instead of a file
+  std::string format;               // the reader of standard input, as an extension (".sgf")
+  std::optional<int> move;          // the move shown; the last when absent
+  std::optional<std::pair<int, int>> size;  // picture size in pixels
+  bool viewer = false;                      // the viewer panel's picture
+  bool userBoard = false;                   // the user board window's picture
+  DisplayFlags display;
+  std::optional<std::string> output;      // -o: a file, a folder, or "-" for standard output
+  std::optional<OutputFormat> convertTo;  // convert --to
+  bool recursive = false;
+  bool force = false;
+  bool quiet = false;
+  bool json = false;
 };
 
-// Reads the arguments after the program name; throws UsageError.
-Options ParseOptions(const std::vector<std::string>& arguments);
+// The outcome of reading the command line: options to run, or a text already printed for
+// --help or --version (exit 0), or a usage error already reported (exit 2).
+struct ParsedCommandLine {
+  std::optional<Options> options;
+  int exitCode = 0;
+};
 
-// The usage text printed for --help and after a usage error.
-const char* UsageText();
+// Reads the command line (arguments after the program name included in argv as given to main).
+// Help, version and usage errors are printed here.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The format a file name's extension names for output of `command`; throws UsageError for an
+// extension the tool cannot write.
+OutputFormat OutputFormatOf(Command command, const std::string& fileName);
 
 }  // namespace dolmira::cli

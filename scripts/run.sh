@@ -14,7 +14,7 @@ if [ "${1:-}" = "--port" ]; then
 fi
 
 cmake --preset release >/dev/null
-cmake --build --preset release --target dolmira
+cmake --build --preset release --target dolmira_tool
 if [ $# -gt 0 ]; then
   exec build/release/cli/dolmira "$@"
 fi

@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-liberation2
   fonts-nanum emscripten nodejs chromium
-  nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev help2man bash-completion
 )
 
 missing=()

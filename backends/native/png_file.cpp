@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace dolmira::native {
@@ -23,8 +24,8 @@ struct ImageGuard {
 
 }  // namespace
 
-void WritePng(const platform::Bitmap& bitmap, const std::string& path) {
-  if (bitmap.Empty()) throw Failure(path, "empty picture");
+std::string EncodePng(const platform::Bitmap& bitmap) {
+  if (bitmap.Empty()) throw PngError("empty picture");
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -42,8 +43,25 @@ void WritePng(const platform::Bitmap& bitmap, const std::string& path) {
                                    static_cast<png_byte>(platform::BlueOf(c))});
     }
   }
-  if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
-    throw Failure(path, image.message);
+  // The first call asks for the size, the second writes.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr)) {
+    throw PngError(std::string("cannot make the PNG picture: ") + image.message);
+  }
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    throw PngError(std::string("cannot make the PNG picture: ") + image.message);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+void WritePng(const platform::Bitmap& bitmap, const std::string& path) {
+  if (bitmap.Empty()) throw Failure(path, "empty picture");
+  const std::string bytes = EncodePng(bitmap);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) {
+    throw Failure(path, "cannot be written");
   }
 }
 

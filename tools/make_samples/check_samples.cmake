@@ -40,7 +40,7 @@ foreach(name sample-cp949.sgf sample.mgt sample.bdl sample.bdx sample.bdw)
 endforeach()
 
 run_tool(facts info ${SAMPLES}/sample.sgf)
-if(NOT facts MATCHES "김흑돌 5단")
+if(NOT facts MATCHES "black: 김흑돌\nblack rank: 5단\n")
   message(FATAL_ERROR "sample.sgf lost its players: ${facts}")
 endif()
 foreach(name sample-cp949.sgf sample.mgt)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dolmira::cli {
+
+// The tool's two output streams and its progress bar. The bar is drawn on standard error only
+// when that is a terminal and a bar was asked for; it is cleared before any line goes to the same
+// terminal and never drawn wider than the terminal.
+class Console {
+ public:
+  explicit Console(bool progressWanted);
+  ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Shows that record `done` of `total` is being worked on.
+  void Progress(std::size_t done, std::size_t total, std::string_view name);
+  // Writes to standard output: results, pictures and records sent there.
+  void Output(std::string_view bytes);
+  // Writes one line to standard error (the line break is added).
+  void Message(std::string_view line);
+  // Takes the bar off the terminal.
+  void ClearProgress();
+
+ private:
+  int TerminalWidth() const;
+
+  bool progress_ = false;
+  bool barShown_ = false;
+  bool stdoutIsTerminal_ = false;
+};
+
+}  // namespace dolmira::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/baduk_table.h"
+
+namespace dolmira::cli {
+
+// Turns the board into the diagram of moves `first` to `last`, as printed game records show
+// them: the position at `last`, stones played before `first` without numbers, and each point
+// played on from `first` on showing its first stone of the diagram with that stone's number
+// (also when it was taken later). A later move on such a point cannot be shown; it is returned
+// as a note "K at J", J being the number the point shows, in the order of the moves.
+std::vector<std::string> ShowDiagram(ZBadukTable& table, int first, int last);
+
+}  // namespace dolmira::cli

@@ -1,0 +1,46 @@
+# info --json: one JSON object a line for each record read, whatever its values hold; a file
+# without a record fails and makes no line. Run with -DTOOL=tool -DSAMPLES=folder
+# -DDATA=tests/cli -DWORK=scratch-folder.
+include(${CMAKE_CURRENT_LIST_DIR}/tool_steps.cmake)
+
+tool(1 info --json ${SAMPLES}/sample.sgf ${DATA}/facts_utf8.sgf ${DATA}/line_breaks.sgf
+     ${DATA}/junk.bdx)
+expect_match("${tool_err}" "junk.bdx: no record found")
+# The lines one by one (a CMake list would split them at every ";" inside a value).
+set(rest "${tool_out}")
+set(count 0)
+while(NOT rest STREQUAL "")
+  string(FIND "${rest}" "\n" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "the last line has no line break:\n${tool_out}")
+  endif()
+  string(SUBSTRING "${rest}" 0 ${end} line${count})
+  math(EXPR end "${end} + 1")
+  string(SUBSTRING "${rest}" ${end} -1 rest)
+  math(EXPR count "${count} + 1")
+endwhile()
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "expected 3 lines:\n${tool_out}")
+endif()
+
+function(expect_field line key expected)
+  string(JSON value GET "${line}" ${key})
+  if(NOT value MATCHES "^${expected}$")
+    message(FATAL_ERROR "${key} is '${value}', expected '${expected}' in ${line}")
+  endif()
+endfunction()
+
+set(sample "${line0}")
+expect_field("${sample}" black "김흑돌")
+expect_field("${sample}" black_rank "5단")
+expect_field("${sample}" result "W\\+R")
+expect_field("${sample}" komi "6\\.5")
+expect_field("${sample}" moves 250)
+expect_field("${sample}" size 19)
+set(facts "${line1}")
+expect_field("${facts}" event "Ōza; final")
+expect_field("${facts}" white "Müller")
+expect_field("${facts}" handicap "")
+set(breaks "${line2}")
+expect_field("${breaks}" event "first line\r?\nsecond line")
+expect_field("${breaks}" size 9)
