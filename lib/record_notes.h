@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/baduk_table.h"
+#include "dolmira/types.h"
+
+namespace dolmira::library {
+
+// Listens to a board while a reader plays a record onto it and notes each move the rules refuse
+// (ko, suicide). Detaches itself when it goes.
+class RefusedMoves {
+ public:
+  explicit RefusedMoves(ZBadukTable& table);
+  ~RefusedMoves();
+  RefusedMoves(const RefusedMoves&) = delete;
+  RefusedMoves& operator=(const RefusedMoves&) = delete;
+
+  std::vector<Note> Take() { return std::move(notes_); }
+
+ private:
+  ZBadukTable& table_;
+  Point lastTakenBack_;
+  std::vector<Note> notes_;
+};
+
+// The moves a record text put onto points that already held a stone, as the board lists them.
+std::vector<Note> TakenPointNotes(const ZBadukTable& table);
+
+// The records of a record text (code page 949, line breaks allowed between records) that its
+// reader does not know and skips. `known` counts the records it does know.
+std::vector<Note> UnknownRecordNotes(std::string_view text, int& known);
+
+}  // namespace dolmira::library
