@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
-# sanitizers, the core's suites as WebAssembly under Node, the web control in Chromium, and each
+# sanitizers, the library installed and its examples built against it, the core's suites as
+# WebAssembly under Node, the web control in Chromium, and each
 # fuzz target for a fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,7 @@ scripts/setup.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+scripts/check_install.sh
 
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web
