@@ -6,6 +6,7 @@
 #include "formats/bdx_file.h"
 #include "formats/eps_file.h"
 #include "formats/sgf_file.h"
+#include "platform/memory_stream.h"
 #include "platform/platform.h"
 #include "text/codec.h"
 #include "text/gen_utils.h"
@@ -44,6 +45,71 @@ bool IsNumberedPart(const std::string& extension) {
   return TextToIntDef(digits, 0) >= 1;
 }
 
+// The name a record read from bytes goes by in the messages of its reader.
+const std::string kBytesName = "(bytes in memory)";
+
+// Where a load reads the record: the bytes in memory when given, else the file.
+struct RecordSource {
+  const std::string& fileName;
+  const std::string_view* bytes;
+};
+
+// What a load gives besides the board: the info text and the facts of SGF and MGT records.
+struct LoadedRecord {
+  std::string info;
+  GameFacts facts;
+};
+
+void WarnUnsupported() {
+  static const std::string message = text::Utf8ToCp949("아직 지원되지 않는 파일 형식입니다");
+  platform::CurrentPlatform().ShowMessage(platform::MessageKind::Warning, message);
+}
+
+// Resets the board and reads the record with the reader `extension` names. Files go to the
+// readers' own file functions, so that loading a file stays what it has always been; bytes go
+// to the same readers' byte and stream functions.
+LoadedRecord LoadRecord(ZBadukTable& table, std::string_view extensionView,
+                        const RecordSource& source) {
+  LoadedRecord loaded;
+  const LoadGuard guard(table);
+  table.ResetBoard();
+  const std::string extension(extensionView);
+  const auto is = [&extension](std::string_view known) { return SameExtension(extension, known); };
+  const bool file = source.bytes == nullptr;
+  if (is(".BDL") || is(".BDT") || IsNumberedPart(extension)) {
+    if (file) {
+      LoadBdlFile(table, source.fileName);
+    } else {
+      LoadBdlBytes(table, *source.bytes, is(".BDL"));
+    }
+  } else if (is(".SGF") || is(".MGT")) {
+    loaded.info = file ? LoadSgfFile(table, source.fileName, loaded.facts)
+                       : LoadSgfBytes(table, *source.bytes, loaded.facts);
+  } else if (is(".BDX")) {
+    if (file) {
+      LoadBdxFile(table, source.fileName);
+    } else {
+      LoadBdxBytes(table, *source.bytes, source.fileName);
+    }
+  } else if (is(".BDW")) {
+    if (file) {
+      LoadBdwFile(table, source.fileName);
+    } else {
+      LoadBdwBytes(table, *source.bytes);
+    }
+  } else if (is(".EPS")) {
+    if (file) {
+      LoadEpsFile(table, source.fileName);
+    } else {
+      platform::MemoryStream stream{std::string(*source.bytes)};
+      LoadEpsStream(table, stream);
+    }
+  } else {
+    WarnUnsupported();
+  }
+  return loaded;
+}
+
 }  // namespace
 
 std::string FileExtension(std::string_view fileName) {
@@ -67,26 +133,16 @@ std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
 }
 
 std::string LoadRecordFileUtf8Info(ZBadukTable& table, const std::string& fileName) {
-  std::string info;
-  const LoadGuard guard(table);
-  table.ResetBoard();
-  const std::string extension = FileExtension(fileName);
-  const auto is = [&extension](std::string_view known) { return SameExtension(extension, known); };
-  if (is(".BDL") || is(".BDT") || IsNumberedPart(extension)) {
-    LoadBdlFile(table, fileName);
-  } else if (is(".SGF") || is(".MGT")) {
-    info = LoadSgfFile(table, fileName);
-  } else if (is(".BDX")) {
-    LoadBdxFile(table, fileName);
-  } else if (is(".BDW")) {
-    LoadBdwFile(table, fileName);
-  } else if (is(".EPS")) {
-    LoadEpsFile(table, fileName);
-  } else {
-    static const std::string message = text::Utf8ToCp949("아직 지원되지 않는 파일 형식입니다");
-    platform::CurrentPlatform().ShowMessage(platform::MessageKind::Warning, message);
-  }
-  return info;
+  return LoadRecord(table, FileExtension(fileName), RecordSource{fileName, nullptr}).info;
+}
+
+GameFacts LoadRecordFileFacts(ZBadukTable& table, const std::string& fileName) {
+  return LoadRecord(table, FileExtension(fileName), RecordSource{fileName, nullptr}).facts;
+}
+
+GameFacts LoadRecordBytesFacts(ZBadukTable& table, std::string_view bytes,
+                               std::string_view extension) {
+  return LoadRecord(table, extension, RecordSource{kBytesName, &bytes}).facts;
 }
 
 }  // namespace dolmira

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/baduk_table.h"
+#include "formats/game_facts.h"
 
 namespace dolmira {
 
@@ -24,5 +25,15 @@ std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
 // LoadRecordFile with the info text in UTF-8: the facts exactly as the file has them, also
 // characters that code page 949 lacks (which LoadRecordFile's text shows as '?').
 std::string LoadRecordFileUtf8Info(ZBadukTable& table, const std::string& fileName);
+
+// Loads like LoadRecordFile and gives the facts of an SGF or MGT file exactly as the file has
+// them, in UTF-8; empty facts for the other formats, which hold none.
+GameFacts LoadRecordFileFacts(ZBadukTable& table, const std::string& fileName);
+
+// LoadRecordFileFacts on a record's bytes in memory, read by the same readers as a file: the
+// reader is the one that `extension` (such as ".sgf") names, .bdl read as a game and .bdt or a
+// numbered part as a diagram.
+GameFacts LoadRecordBytesFacts(ZBadukTable& table, std::string_view bytes,
+                               std::string_view extension);
 
 }  // namespace dolmira

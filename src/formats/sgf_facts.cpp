@@ -9,7 +9,9 @@
 namespace dolmira {
 namespace {
 
-constexpr std::array<std::string_view, 6> kFactNames = {"EV", "PB", "BR", "PW", "WR", "DT"};
+// In the order of GameFacts.
+constexpr std::array<std::string_view, 12> kFactNames = {"EV", "RO", "PB", "BR", "PW", "WR",
+                                                         "DT", "PC", "RE", "KM", "HA", "TM"};
 
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= 32;
@@ -36,7 +38,7 @@ std::string_view TakeTrimmed(std::string_view& rest, char separator) {
 
 // Lines "흑: name" and "백: name" in the node's text after its first line, as some Korean
 // files write the players. A key runs to the next ":", its value to the end of that line.
-void ReadPlayerLines(std::string_view text, SgfFacts& facts) {
+void ReadPlayerLines(std::string_view text, GameFacts& facts) {
   TakeTrimmed(text, '\n');
   while (!text.empty()) {
     const std::string_view key = TakeTrimmed(text, ':');
@@ -59,14 +61,15 @@ void SgfFactsReader::FirstValue(std::string_view name, std::string_view raw) {
   if (fact != kFactNames.end()) raw_[static_cast<std::size_t>(fact - kFactNames.begin())] = raw;
 }
 
-SgfFacts SgfFactsReader::Facts(std::string_view source, SgfCharset charset) const {
+GameFacts SgfFactsReader::Facts(std::string_view source, SgfCharset charset) const {
   const auto text = [&](std::size_t i) { return SgfTextToUtf8(SgfValueText(raw_[i]), charset); };
-  SgfFacts facts{text(0), text(1), text(2), text(3), text(4), text(5)};
+  GameFacts facts{text(0), text(1), text(2), text(3), text(4),  text(5),
+                  text(6), text(7), text(8), text(9), text(10), text(11)};
   ReadPlayerLines(SgfTextToUtf8(source, charset), facts);
   return facts;
 }
 
-std::string SgfInfoText(const SgfFacts& facts) {
+std::string SgfInfoText(const GameFacts& facts) {
   return ";" + Field(facts.event) + ";;" + Field(facts.black) + " " + Field(facts.blackRank) +
          ";;" + Field(facts.white) + " " + Field(facts.whiteRank) + ";;;" + Field(facts.date) +
          ";;;";

@@ -4,22 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "formats/game_facts.h"
 #include "formats/sgf_charset.h"
 
 namespace dolmira {
 
-// The game facts an SGF root node gives the info text, in UTF-8.
-struct SgfFacts {
-  std::string event;      // EV
-  std::string black;      // PB, or a line "흑: name"
-  std::string blackRank;  // BR
-  std::string white;      // PW, or a line "백: name"
-  std::string whiteRank;  // WR
-  std::string date;       // DT
-};
-
-// Gathers the facts of the root node as its properties come: the first value of EV, PB, BR, PW,
-// WR and DT (a later property of the same name replaces an earlier one).
+// Gathers the facts of the root node as its properties come: the first value of EV, RO, PB, BR,
+// PW, WR, DT, PC, RE, KM, HA and TM (a later property of the same name replaces an earlier one).
 class SgfFactsReader {
  public:
   // The first raw value of the property `name`; values of other properties are let go.
@@ -27,14 +18,15 @@ class SgfFactsReader {
 
   // The facts decoded from `charset`; then the lines "흑: name" and "백: name" of the node's
   // text `source` after its first line name the players over the properties.
-  SgfFacts Facts(std::string_view source, SgfCharset charset) const;
+  GameFacts Facts(std::string_view source, SgfCharset charset) const;
 
  private:
-  std::array<std::string_view, 6> raw_;  // in the order of SgfFacts
+  std::array<std::string_view, 12> raw_;  // in the order of GameFacts
 };
 
-// The info text of the facts: ";EV;;PB BR;;PW WR;;;DT;;;". A ";" inside a fact would end its
-// field early and shift every later one, so it becomes ",".
-std::string SgfInfoText(const SgfFacts& facts);
+// The info text of the facts: ";EV;;PB BR;;PW WR;;;DT;;;" (the other facts have no place in
+// it). A ";" inside a fact would end its field early and shift every later one, so it becomes
+// ",".
+std::string SgfInfoText(const GameFacts& facts);
 
 }  // namespace dolmira

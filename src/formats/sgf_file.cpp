@@ -5,12 +5,14 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "formats/record_text.h"
 #include "formats/sgf_facts.h"
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
 #include "platform/file_stream.h"
+#include "text/codec.h"
 #include "text/gen_utils.h"
 
 namespace dolmira {
@@ -36,8 +38,10 @@ bool ReadPoint(std::string_view value, int& x, int& y) {
 // is written once per point afterwards, however many values name it.
 using SetUpGrid = std::array<int, kPoints * kPoints>;
 
-// Marks every point of an AB, AW or AE value ("xy", or the rectangle "xy:xy") as `type`.
-void SetUpPoints(SetUpGrid& grid, std::string_view raw, stType type) {
+// Calls `point(x, y)` for every point of a value that names a point ("xy") or the rectangle
+// of points between two corners ("xy:xy"); a value that is neither names none.
+template <typename PointFn>
+void ForEachPoint(std::string_view raw, PointFn point) {
   const std::string value = SgfCompactValue(raw);
   const std::size_t colon = value.find(':');
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -50,8 +54,46 @@ void SetUpPoints(SetUpGrid& grid, std::string_view raw, stType type) {
   }
   for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
     for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-      grid[static_cast<std::size_t>((y - 1) * kPoints + x - 1)] = type;
+      point(x, y);
   }
+}
+
+// Marks every point of an AB, AW or AE value as `type`.
+void SetUpPoints(SetUpGrid& grid, std::string_view raw, stType type) {
+  ForEachPoint(
+      raw, [&](int x, int y) { grid[static_cast<std::size_t>((y - 1) * kPoints + x - 1)] = type; });
+}
+
+// The shape a mark property of the root draws on its points; shNone for other properties.
+shShape MarkShape(std::string_view name) {
+  if (name == "CR") return shCircle;
+  if (name == "TR") return shTriangle;
+  if (name == "MA") return shCross;
+  if (name == "SQ") return shRect;
+  return shNone;
+}
+
+// Where the point of a label "xy:text" ends: its first ":" that no backslash escapes.
+std::size_t LabelColon(std::string_view raw) {
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\') {
+      ++i;
+    } else if (raw[i] == ':') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// A move number as MN writes it: an integer within the range of move numbers.
+std::optional<int> MoveNumber(std::string_view raw) {
+  const std::string digits = SgfCompactValue(raw);
+  int value = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [ptr, error] = std::from_chars(digits.data(), end, value);
+  if (error != std::errc() || ptr != end || value < kMinMoveNo || value > kMaxMoveNo)
+    return std::nullopt;
+  return value;
 }
 
 // A board size as SZ writes it: decimal digits only.
@@ -85,6 +127,7 @@ class GameReader : public SgfMainLineVisitor {
   }
 
   const std::string& Info() const { return info_; }
+  const GameFacts& Facts() const { return facts_; }
 
   void Property(std::string_view name) override {
     name_ = name;
@@ -92,6 +135,7 @@ class GameReader : public SgfMainLineVisitor {
     const bool move = name == "B" || name == "W";
     inMove_ = move && !move_;
     if (inMove_) move_ = Move{name == "B" ? stBlack : stWhite, {}};
+    readingNumber_ = name == "MN";
     if (!root_) return;
     setUpType_ = name == "AB" ? stBlack : name == "AW" ? stWhite : name == "AE" ? stNone : stPass;
     // Only the first CA and the first SZ count.
@@ -99,16 +143,22 @@ class GameReader : public SgfMainLineVisitor {
     charsetSeen_ = charsetSeen_ || readingCharset_;
     readingSize_ = name == "SZ" && !sizeSeen_;
     sizeSeen_ = sizeSeen_ || readingSize_;
+    markShape_ = MarkShape(name);
+    readingLabel_ = name == "LB";
   }
 
   void Value(std::string_view raw) override {
     if (firstValue_ && inMove_) move_->value = raw;
+    if (firstValue_ && readingNumber_) startNumber_ = MoveNumber(raw);
     if (root_) RootValue(raw);
     firstValue_ = false;
   }
 
   void NodeEnd(std::string_view source) override {
     if (root_) EndRoot(source);
+    // The number of the first move, from the node that plays it or a node before it.
+    if (startNumber_ && table_.OrderNum() == 0) table_.SetStartOrderNo(*startNumber_);
+    startNumber_.reset();
     if (move_) Play(*move_);
     move_.reset();
     inMove_ = false;
@@ -120,17 +170,27 @@ class GameReader : public SgfMainLineVisitor {
     std::string_view value;  // empty: a pass, as a property without a value
   };
 
+  // A mark or a label of the root, put on its points after the set-up stones.
+  struct Marking {
+    shShape shape;         // shNone: a label
+    std::string_view raw;  // its points, or "xy:text"
+  };
+
   void RootValue(std::string_view raw) {
     if (setUpType_ != stPass) SetUpPoints(grid_, raw, setUpType_);
+    if (markShape_ != shNone || readingLabel_) markings_.push_back({markShape_, raw});
     if (!firstValue_) return;
-    facts_.FirstValue(name_, raw);
+    factsReader_.FirstValue(name_, raw);
     if (readingCharset_) charset_ = raw;
     if (readingSize_) size_ = raw;
   }
 
-  // The root's facts, then its board size, then its set-up stones as the properties left them.
+  // The root's facts, then its board size, then its set-up stones as the properties left them,
+  // then its marks and labels in file order.
   void EndRoot(std::string_view source) {
-    info_ = SgfInfoText(facts_.Facts(source, SgfTextCharset(charset_, text_)));
+    const SgfCharset charset = SgfTextCharset(charset_, text_);
+    facts_ = factsReader_.Facts(source, charset);
+    info_ = SgfInfoText(facts_);
     if (const int size = size_ ? BoardSizeOf(*size_) : 0; size != 0) {
       table_.SetBoardSize(size);
       // A file names no view window: the whole board of its size is shown, not the part of it
@@ -143,7 +203,36 @@ class GameReader : public SgfMainLineVisitor {
         if (type != kNoSetUp) SetPresetStone(table_, x, y, type, shNone, "", type != stNone);
       }
     }
+    for (const Marking& marking : markings_) {
+      if (marking.shape != shNone) {
+        ForEachPoint(marking.raw, [&](int x, int y) { Mark(x, y, marking.shape); });
+      } else {
+        Label(marking.raw, charset);
+      }
+    }
     root_ = false;
+  }
+
+  // A stone keeps its colour under a mark; any other point becomes an info point showing it.
+  void Mark(int x, int y, shShape shape) {
+    ZBadukStone* cell = table_.StoneAt(x, y);
+    if (cell == nullptr) return;
+    const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
+    SetPresetStone(table_, x, y, stone ? cell->StoneType() : stInfo, shape, "", true);
+  }
+
+  // A label "xy:text": a number stays on a stone, any other text replaces what stands there.
+  void Label(std::string_view raw, SgfCharset charset) {
+    const std::size_t colon = LabelColon(raw);
+    if (colon == std::string_view::npos) return;
+    int x = 0, y = 0;
+    if (!ReadPoint(SgfCompactValue(raw.substr(0, colon)), x, y)) return;
+    const ZBadukStone* cell = table_.StoneAt(x, y);
+    const std::string label =
+        text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset));
+    if (cell == nullptr || label.empty()) return;
+    const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
+    SetPresetStone(table_, x, y, stone ? cell->StoneType() : stNone, shNone, label, true);
   }
 
   // Plays the move in the colour its property names. The board chooses colours itself, so the
@@ -172,8 +261,11 @@ class GameReader : public SgfMainLineVisitor {
   stType setUpType_ = stPass;  // what it sets up in the root; stPass: nothing
   // The node's move: its first B or W.
   std::optional<Move> move_;
-  // The root's facts, charset, size and set-up.
-  SgfFactsReader facts_;
+  bool readingNumber_ = false;      // an MN property is being read
+  std::optional<int> startNumber_;  // the node's MN
+  // The root's facts, charset, size, set-up, marks and labels.
+  SgfFactsReader factsReader_;
+  GameFacts facts_;
   bool charsetSeen_ = false;
   bool readingCharset_ = false;  // the root's first CA is being read
   std::optional<std::string_view> charset_;
@@ -181,6 +273,9 @@ class GameReader : public SgfMainLineVisitor {
   bool readingSize_ = false;  // the root's first SZ is being read
   std::optional<std::string_view> size_;
   SetUpGrid grid_;
+  shShape markShape_ = shNone;  // the mark property being read draws it
+  bool readingLabel_ = false;   // an LB property is being read
+  std::vector<Marking> markings_;
 };
 
 }  // namespace
@@ -191,14 +286,20 @@ SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
                          " is not supported (square boards of 2 to 19 lines only)") {}
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
+  GameFacts facts;
+  return LoadSgfBytes(table, bytes, facts);
+}
+
+std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts) {
   const std::string text = WholeFileText(bytes);
   GameReader reader(table, text);
   WalkSgfMainLine(text, reader);
+  facts = reader.Facts();
   return reader.Info();
 }
 
-std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName) {
-  return LoadSgfBytes(table, platform::ReadWholeFile(fileName));
+std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, GameFacts& facts) {
+  return LoadSgfBytes(table, platform::ReadWholeFile(fileName), facts);
 }
 
 }  // namespace dolmira

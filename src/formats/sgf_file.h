@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/baduk_table.h"
+#include "formats/game_facts.h"
 
 namespace dolmira {
 
@@ -17,13 +18,18 @@ class SgfBoardSizeError : public std::runtime_error {
 
 // Loads the main line of an SGF or MGT game from the file's bytes onto the board (which the
 // caller has reset): SZ sets the board size (2 to 19; "n:n" names a square too; without SZ the
-// board keeps its size), AB, AW and AE of the root set up preset cells, then every node with a B or
-// W property plays its move in that colour with the rules on (an empty value or "tt" is a
-// pass). Returns the info text of the root's game facts in UTF-8, the facts exactly as the file
-// has them. Throws SgfBoardSizeError, before anything is set up, for any other SZ.
+// board keeps its size), AB, AW and AE of the root set up preset cells, then its marks (CR, TR,
+// MA, SQ) and labels (LB) are put on them; an MN before the first move numbers that move; then
+// every node with a B or W property plays its move in that colour with the rules on (an empty
+// value or "tt" is a pass). Returns the info text of the root's game facts in UTF-8, the facts
+// exactly as the file has them. Throws SgfBoardSizeError, before anything is set up, for any
+// other SZ.
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 
+// LoadSgfBytes that also gives every fact of the root in `facts`.
+std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts);
+
 // LoadSgfBytes on the file `fileName`; throws platform::FileOpenError when it cannot be opened.
-std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName);
+std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, GameFacts& facts);
 
 }  // namespace dolmira

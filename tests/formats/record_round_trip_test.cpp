@@ -1,16 +1,18 @@
-// Generated games through the record text and through .bdw files: what is written reads back
-// into the same position and writes the same text again.
+// Generated games through the record text, through .bdw files and through SGF files: what is
+// written reads back into the same position and writes the same text again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "formats/record_files.h"
 #include "formats/record_text.h"
+#include "formats/sgf_writer.h"
 #include "support/board_fixture.h"
 #include "support/generated_game.h"
 
@@ -112,6 +114,73 @@ TEST_F(RecordRoundTripTest, GeneratedGamesReadBackAsTheyWereWritten) {
   EXPECT_GT(passes, 0);
   EXPECT_GT(runs, 24);
   EXPECT_GT(presets, 24 * 2);  // set-up stones can be captured; most are not
+}
+
+// True when a stone set up on the board was captured. The record text keeps set-up stones as
+// they stand after the last move, so such a stone is lost on the way through it; SGF keeps it.
+bool SetUpStoneCaptured(const ZBadukTable& board) {
+  for (const ZBadukMove& m : board.Moves()) {
+    if (m.Kind == mkDead && m.Number == 0) return true;
+  }
+  return false;
+}
+
+std::vector<ZBadukMove> MovesWithoutSeconds(const ZBadukTable& board) {
+  std::vector<ZBadukMove> moves = board.Moves();
+  for (ZBadukMove& m : moves)
+    m.Seconds = 0;
+  return moves;
+}
+
+// SGF holds no seconds per move, so the games compared through it keep none: the clocks are
+// zeroed, and the record text then writes no seconds either.
+TEST_F(RecordRoundTripTest, GeneratedGamesReadBackFromSgfAsFromTheRecordText) {
+  GameFacts facts;
+  facts.black = "흑돌 𝄞";  // outside code page 949 as well
+  facts.white = "W]\\";
+  int compared = 0, setUpCaptured = 0, passes = 0, runs = 0, presets = 0, numbered = 0;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    table.ResetBoard();
+    table.SetBoardSize(kSize);
+    GenerateGame(table, seed);
+    table.SetTimeBlack(0);
+    table.SetTimeWhite(0);
+    const std::string text = GetRecordText(table);
+    const std::string sgf = WriteSgf(table, facts, "Dolmira:test");
+
+    // SGF -> board -> SGF -> board: the same text and the same boards; the board read is the
+    // generated one, captures and all.
+    ZBadukTable viaSgf;
+    EXPECT_EQ(LoadRecordBytesFacts(viaSgf, sgf, ".sgf"), facts);
+    EXPECT_EQ(viaSgf.Moves(), MovesWithoutSeconds(table));
+    EXPECT_EQ(Position(viaSgf), Position(table));
+    const std::string again = WriteSgf(viaSgf, facts, "Dolmira:test");
+    EXPECT_EQ(again, sgf);
+    ZBadukTable viaSgfTwice;
+    EXPECT_EQ(LoadRecordFileFacts(viaSgfTwice, Write("game.sgf", again)), facts);
+    ExpectSameRecord(viaSgf, viaSgfTwice);
+
+    passes += Count(sgf, "B[]") + Count(sgf, "W[]");
+    runs += Count(text, ";C=");
+    numbered += Count(sgf, "MN[");
+    if (SetUpStoneCaptured(table)) {
+      ++setUpCaptured;
+      continue;
+    }
+    ++compared;
+    presets += Count(text, ";S");
+    ZBadukTable viaText;
+    SetRecordText(viaText, text);
+    EXPECT_EQ(GetRecordText(viaSgf), text);
+    ExpectSameRecord(viaText, viaSgf);
+  }
+  EXPECT_GE(compared, 8);
+  EXPECT_GT(setUpCaptured, 0);
+  EXPECT_GT(passes, 0);
+  EXPECT_GT(runs, 24);
+  EXPECT_GT(presets, compared * 2);
+  EXPECT_GT(numbered, 0);
 }
 
 }  // namespace

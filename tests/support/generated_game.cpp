@@ -39,6 +39,30 @@ void GenerateGame(ZBadukTable& board, unsigned seed) {
   const auto seconds = [&] { return seed % 2 ? 1 + roll(90) : 0; };
   board.SetStartOrderNo(1 + roll(3) * 20);
 
+  // A random empty point in rows `top` to `bottom`; false when none is left.
+  const auto emptyPoint = [&](int& x, int& y, int top = 1, int bottom = kSize) {
+    std::vector<std::pair<int, int>> empty;
+    for (int i = 1; i <= kSize; ++i) {
+      for (int j = top; j <= bottom; ++j) {
+        if (board.StoneAt(i, j)->StoneType() == stNone) empty.emplace_back(i, j);
+      }
+    }
+    if (empty.empty()) return false;
+    std::tie(x, y) = empty[static_cast<std::size_t>(roll(static_cast<int>(empty.size())))];
+    return true;
+  };
+
+  // Set up before the first move, in rows 5 to 7, clear of the ko below.
+  const std::string labels[] = {"A", text::Utf8ToCp949("가"), "7"};
+  for (int i = 0; i < 3; ++i) {
+    int x = 0, y = 0;
+    emptyPoint(x, y, 5, 7);
+    // The number label is written on a set-up stone; the others stand alone.
+    SetPresetStone(board, x, y, i == 2 ? stWhite : stNone, shNone, labels[i], true);
+    emptyPoint(x, y, 5, 7);
+    SetPresetStone(board, x, y, i % 2 ? stBlack : stWhite, static_cast<shShape>(i), "", true);
+  }
+
   // . X O .
   // X O . O    black takes at (3, 2), white's retake is refused, white plays (9, 9) instead,
   // . X O .    black answers at (9, 8), and now white retakes.
@@ -50,28 +74,6 @@ void GenerateGame(ZBadukTable& board, unsigned seed) {
             {stWhite, 2, 2}, {stWhite, 9, 9}, {stBlack, 9, 8}, {stWhite, 2, 2}};
   for (const auto& move : ko)
     PlayIn(board, move.color, move.x, move.y, seconds());
-
-  // A random empty point; false when stones and labels fill the board.
-  const auto emptyPoint = [&](int& x, int& y) {
-    std::vector<std::pair<int, int>> empty;
-    for (int i = 1; i <= kSize; ++i) {
-      for (int j = 1; j <= kSize; ++j) {
-        if (board.StoneAt(i, j)->StoneType() == stNone) empty.emplace_back(i, j);
-      }
-    }
-    if (empty.empty()) return false;
-    std::tie(x, y) = empty[static_cast<std::size_t>(roll(static_cast<int>(empty.size())))];
-    return true;
-  };
-  const std::string labels[] = {"A", text::Utf8ToCp949("가"), "7"};
-  for (int i = 0; i < 3; ++i) {
-    int x = 0, y = 0;
-    emptyPoint(x, y);
-    // The number label is written on a set-up stone; the others stand alone.
-    SetPresetStone(board, x, y, i == 2 ? stWhite : stNone, shNone, labels[i], true);
-    emptyPoint(x, y);
-    SetPresetStone(board, x, y, i % 2 ? stBlack : stWhite, static_cast<shShape>(i), "", true);
-  }
 
   stType color = roll(2) ? stBlack : stWhite;
   for (int step = 0; step < 140; ++step) {
