@@ -35,7 +35,7 @@ void JumpBackAndForth(benchmark::State& state, bool sound) {
   table.SetSoundEnabled(false);
   PlaySample(table);
   table.SetSoundEnabled(sound);
-  platform.ClearSounds();
+  platform.SetRecording(true);
   const int last = table.OrderNum();
   for (auto _ : state) {
     table.SetOrderNo(0);

@@ -29,16 +29,16 @@ std::unique_ptr<platform::Timer> HeadlessPlatform::CreateTimer() {
 }
 
 void HeadlessPlatform::PlaySoundAsync(std::string_view resourceName) {
-  sounds_.emplace_back(resourceName);
+  if (recording_) sounds_.emplace_back(resourceName);
 }
 
 void HeadlessPlatform::ShowMessage(platform::MessageKind kind, const std::string& text) {
-  messages_.push_back({kind, text});
+  if (recording_) messages_.push_back({kind, text});
 }
 
 void HeadlessPlatform::SetScreenCursor(platform::Cursor cursor) {
   cursor_ = cursor;
-  cursorHistory_.push_back(cursor);
+  if (recording_) cursorHistory_.push_back(cursor);
 }
 
 void HeadlessSurface::PaintNow(platform::Control& control) {

@@ -31,8 +31,10 @@ class ManualTimer : public platform::Timer {
   std::function<void()> handler_;
 };
 
-// The platform without a screen: timers advance by hand, sounds are recorded instead of played.
-// Installs itself for its lifetime.
+// The platform without a screen: timers advance by hand, sounds are not played. Sounds, message
+// boxes and cursors are recorded for a test only after SetRecording(true); a program that runs
+// for long leaves recording off, so nothing grows with the work it does. Installs itself for its
+// lifetime.
 class HeadlessPlatform : public platform::Platform {
  public:
   HeadlessPlatform();
@@ -63,7 +65,12 @@ class HeadlessPlatform : public platform::Platform {
   // Ticks every enabled timer once, in creation order.
   void TickAll();
 
-  // Every sound started so far, by resource name.
+  // Whether sounds, message boxes and cursors are recorded from now on; off at first. The
+  // current cursor is kept either way.
+  void SetRecording(bool on) { recording_ = on; }
+  bool Recording() const { return recording_; }
+
+  // Every sound started while recording, by resource name.
   const std::vector<std::string>& SoundsPlayed() const { return sounds_; }
   void ClearSounds() { sounds_.clear(); }
 
@@ -72,14 +79,15 @@ class HeadlessPlatform : public platform::Platform {
     std::string text;  // code page 949
     bool operator==(const Message&) const = default;
   };
-  // Every message box shown so far, in order.
+  // Every message box shown while recording, in order.
   const std::vector<Message>& Messages() const { return messages_; }
-  // Every cursor set so far, in order.
+  // Every cursor set while recording, in order.
   const std::vector<platform::Cursor>& CursorHistory() const { return cursorHistory_; }
 
  private:
   friend class ManualTimer;
   std::vector<ManualTimer*> timers_;
+  bool recording_ = false;
   std::vector<std::string> sounds_;
   std::vector<Message> messages_;
   platform::Cursor cursor_ = platform::Cursor::Default;

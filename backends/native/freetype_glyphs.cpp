@@ -230,28 +230,32 @@ struct FreeTypeGlyphRasterizer::Impl {
   }
 };
 
-FreeTypeGlyphRasterizer::FreeTypeGlyphRasterizer() : impl_(std::make_unique<Impl>()) {
-  if (FT_Init_FreeType(&impl_->library) != 0) {
+FreeTypeGlyphRasterizer::FreeTypeGlyphRasterizer() : impl_(std::make_unique<Impl>()) {}
+
+FreeTypeGlyphRasterizer::~FreeTypeGlyphRasterizer() = default;
+
+FreeTypeGlyphRasterizer::Impl& FreeTypeGlyphRasterizer::Started() {
+  if (impl_->config) return *impl_;
+  if (!impl_->library && FT_Init_FreeType(&impl_->library) != 0) {
     impl_->library = nullptr;
     throw FontError("FreeType cannot start");
   }
   impl_->config = FcInitLoadConfigAndFonts();
   if (!impl_->config) throw FontError("fontconfig cannot load its configuration");
+  return *impl_;
 }
 
-FreeTypeGlyphRasterizer::~FreeTypeGlyphRasterizer() = default;
-
 ResolvedFace FreeTypeGlyphRasterizer::Resolve(const std::string& face) {
-  return Match(impl_->config, text::Cp949ToUtf8(face), false);
+  return Match(Started().config, text::Cp949ToUtf8(face), false);
 }
 
 ResolvedFace FreeTypeGlyphRasterizer::ResolveFallback(const std::string& face) {
-  return Match(impl_->config, text::Cp949ToUtf8(face), true);
+  return Match(Started().config, text::Cp949ToUtf8(face), true);
 }
 
 TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_view text) {
   if (font.height <= 0 || font.height > kMaxHeight || text.empty()) return TextMask();
-  const Impl::Faces& faces = impl_->FacesOf(font.face);
+  const Impl::Faces& faces = Started().FacesOf(font.face);
   FT_Face primary = faces.primary ? faces.primary : faces.fallback;
   if (!primary) return TextMask();
   const auto [ascentUnits, descentUnits] = AscentDescent(primary);

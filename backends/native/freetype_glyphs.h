@@ -22,7 +22,9 @@ struct ResolvedFace {
   std::string family;
 };
 
-// Glyphs drawn by FreeType from the fonts fontconfig finds.
+// Glyphs drawn by FreeType from the fonts fontconfig finds. An instance keeps its own FreeType
+// library and fontconfig configuration and is used by one thread at a time: a program that
+// draws on several threads gives each thread its own instance.
 //
 // A face name (code page 949) is matched by family through fontconfig's substitution rules, with
 // Korean as the language, regular weight and upright slant: "Arial" finds its metric-compatible
@@ -41,7 +43,9 @@ struct ResolvedFace {
 // the platform's plain text output does.
 class FreeTypeGlyphRasterizer : public platform::GlyphRasterizer {
  public:
-  // Starts FreeType and loads fontconfig's configuration; throws FontError when either fails.
+  // Starts nothing yet: FreeType and fontconfig's configuration, whose loading costs more than
+  // reading a record, start on the first call below that needs a font, so a program that never
+  // draws text never pays for them. That call throws FontError when either cannot start.
   FreeTypeGlyphRasterizer();
   ~FreeTypeGlyphRasterizer() override;
   FreeTypeGlyphRasterizer(const FreeTypeGlyphRasterizer&) = delete;
@@ -49,6 +53,7 @@ class FreeTypeGlyphRasterizer : public platform::GlyphRasterizer {
 
   // An empty mask when the height is not positive, the text is empty, no font is found, the
   // height or the em width is over 4096 pixels or the mask would exceed 2^24 pixels.
+  // Throws FontError when the fonts cannot start.
   platform::TextMask Rasterize(const platform::FontSpec& font, std::string_view text) override;
 
   // The face `face` (code page 949) resolves to.
@@ -58,6 +63,8 @@ class FreeTypeGlyphRasterizer : public platform::GlyphRasterizer {
 
  private:
   struct Impl;
+  // The fonts, started on first use.
+  Impl& Started();
   std::unique_ptr<Impl> impl_;
 };
 

@@ -98,6 +98,11 @@ void ZBadukStone::Assign(const ZBadukStone* Source) {
   Redraw(false);
 }
 
+const platform::Rect& ZBadukStone::Rect() const {
+  if (FTable) FTable->EnsureLayout();
+  return FRect;
+}
+
 void ZBadukStone::Redraw(bool Highlight) {
   if (FTable) FTable->DrawCell(*this, Highlight);
 }

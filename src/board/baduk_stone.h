@@ -47,7 +47,8 @@ class ZBadukStone {
   ZBadukTable* Table() const { return FTable; }
   int PosX() const { return FPosX; }
   int PosY() const { return FPosY; }
-  const platform::Rect& Rect() const { return FRect; }
+  // The cell's pixel rectangle in the board's current layout.
+  const platform::Rect& Rect() const;
 
   // Puts a stone with its move number, keeping text, shape, marker, preset and flag; sounds when
   // the board's SoundEnabled is set. stNone empties the point instead, silently.

@@ -147,6 +147,7 @@ void ZBadukTable::DrawCell(ZBadukStone& cell, bool Highlight) {
 }
 
 void ZBadukTable::Paint() {
+  EnsureLayout();
   if (FPainter) FPainter->Paint();
 }
 

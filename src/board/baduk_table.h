@@ -94,18 +94,25 @@ class ZBadukTable : public platform::Control {
 
   // ---- Layout (table_layout.cpp) ----
 
+  // A board placed in a window is laid out at once whenever its size, view window, board size,
+  // ruler or alignment changes. A board without a window (one that is only read, stepped or
+  // written) puts that work off until it is placed in a window, painted, or one of the values
+  // below is read, and then lays itself out once, with the same result.
+
   const platform::Rect& ViewRect() const { return FViewRect; }
   // Copies R, normalises it and lays the board out again.
   void SetViewRect(const platform::Rect& R);
   void NormalizeViewRect();
+  // Lays the board out (cell size, origin, cell rectangles, stone images) and repaints; without
+  // a window, only notes that the layout is due.
   void UpdateLayout();
   // Pixel rectangle of the cell with grid indices X, Y.
   platform::Rect CellRect(int X, int Y) const;
   // Pixel rectangle the view window covers.
   platform::Rect GetBoardRect() const;
-  int CellSize() const { return FCellSize; }
-  int OriginX() const { return FOriginX; }
-  int OriginY() const { return FOriginY; }
+  int CellSize() const;
+  int OriginX() const;
+  int OriginY() const;
   bool ShowRuller() const { return FShowRuller; }
   void SetShowRuller(bool v);
   ZAlignH AlignHorizontal() const { return FAlignHorizontal; }
@@ -236,10 +243,16 @@ class ZBadukTable : public platform::Control {
  protected:
   // The size message: lays out again, resizes the back buffer, fires OnResize.
   void Resized() override;
+  // Placed in a window: a layout put off while it had none is done now.
+  void ParentChanged() override;
 
  private:
   friend class ZBadukStone;
 
+  // Computes cell size, origin and cell rectangles, and has the painter scale its stone images.
+  void LayOut();
+  // Lays out now when a layout was put off; the layout is a cache of the values it computes.
+  void EnsureLayout() const;
   // Remembers a cell whose flag was set, so ClearFlags touches only those.
   void NoteFlagged(ZBadukStone& cell);
   bool OnBoard(int x, int y) const;
@@ -297,6 +310,7 @@ class ZBadukTable : public platform::Control {
   int FOriginX = 0;
   int FOriginY = 0;
   int FCellSize = 0;
+  bool FLayoutDue = false;  // a layout was put off while the board had no window
   stType FCurrStoneType = stNone;
   int FKoOrderNo = 0;
   int FKoX = 0;

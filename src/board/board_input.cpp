@@ -48,6 +48,7 @@ int ZBadukTable::ViewPositionAt(int pixel, int origin) const {
 }
 
 bool ZBadukTable::PointToCell(int X, int Y, int& CX, int& CY) const {
+  EnsureLayout();
   if (FCellSize <= 0) return false;
   const int PX = ViewPositionAt(X, FOriginX);
   const int PY = ViewPositionAt(Y, FOriginY);

@@ -44,6 +44,7 @@ void ZBadukTable::EndDrag() {
   FDragMode = dmManual;
   SetCursor(platform::Cursor::Default);
   // Without a cell size no pixel names a position; the view window stays as it is.
+  EnsureLayout();
   if (FCellSize <= 0) return;
   FDragRect = {ViewPositionAt(FDragRect.Left, FOriginX), ViewPositionAt(FDragRect.Top, FOriginY),
                ViewPositionAt(FDragRect.Right, FOriginX),

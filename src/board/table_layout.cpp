@@ -39,6 +39,39 @@ void ZBadukTable::SetViewRect(const platform::Rect& R) {
 }
 
 void ZBadukTable::UpdateLayout() {
+  if (!HasParent()) {
+    FLayoutDue = true;
+    return;
+  }
+  LayOut();
+  Invalidate();
+}
+
+void ZBadukTable::EnsureLayout() const {
+  if (FLayoutDue) const_cast<ZBadukTable*>(this)->LayOut();
+}
+
+void ZBadukTable::ParentChanged() {
+  if (HasParent()) EnsureLayout();
+}
+
+int ZBadukTable::CellSize() const {
+  EnsureLayout();
+  return FCellSize;
+}
+
+int ZBadukTable::OriginX() const {
+  EnsureLayout();
+  return FOriginX;
+}
+
+int ZBadukTable::OriginY() const {
+  EnsureLayout();
+  return FOriginY;
+}
+
+void ZBadukTable::LayOut() {
+  FLayoutDue = false;
   const int columns = FViewRect.Right - FViewRect.Left + 1;
   const int rows = FViewRect.Bottom - FViewRect.Top + 1;
   FCellSize = std::min(Width() / columns, Height() / rows);
@@ -59,16 +92,17 @@ void ZBadukTable::UpdateLayout() {
     for (int y = 1; y <= kGridSize; ++y)
       Cell(x, y)->FRect = CellRect(x, y);
   }
-  Invalidate();
 }
 
 platform::Rect ZBadukTable::CellRect(int X, int Y) const {
+  EnsureLayout();
   const int left = FCellSize * (ViewPosition(X, FBoardSize) - 1) + FOriginX;
   const int top = FCellSize * (ViewPosition(Y, FBoardSize) - 1) + FOriginY;
   return {left, top, left + FCellSize, top + FCellSize};
 }
 
 platform::Rect ZBadukTable::GetBoardRect() const {
+  EnsureLayout();
   const platform::Rect& first =
       Cell(GridIndexAt(FViewRect.Left, FBoardSize), GridIndexAt(FViewRect.Top, FBoardSize))->Rect();
   const platform::Rect& last =

@@ -108,8 +108,9 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
                    brush_.color, pen_.mode);
     }
   }
-  // Reused from call to call, so that painting the same figures again does not allocate.
-  static std::vector<Point> outline;
+  // Reused from call to call on each thread, so that painting the same figures again does not
+  // allocate.
+  thread_local std::vector<Point> outline;
   outline.clear();
   for (const Point& p : shape.outline)
     outline.push_back({x1 + p.X, y1 + p.Y});

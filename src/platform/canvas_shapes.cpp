@@ -50,7 +50,8 @@ void FillPolygon(Bitmap& target, std::span<const Point> points, Color color, Pen
       points.begin(), points.end(), [](const Point& a, const Point& b) { return a.Y < b.Y; });
   const int first_row = std::max(low->Y, 0);
   const int end_row = std::min(high->Y, target.Height());
-  static std::vector<std::int64_t> crossings;  // reused: filling allocates only once
+  // Reused: filling allocates only once per thread.
+  thread_local std::vector<std::int64_t> crossings;
   for (int y = first_row; y < end_row; ++y) {
     crossings.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -97,7 +98,8 @@ EllipseShape TraceEllipse(int width, int height) {
 }
 
 const EllipseShape& CachedEllipse(int width, int height) {
-  static std::map<std::pair<int, int>, EllipseShape> shapes;
+  // Per thread, so that boards painted on separate threads share nothing.
+  thread_local std::map<std::pair<int, int>, EllipseShape> shapes;
   const auto found = shapes.find({width, height});
   if (found != shapes.end()) return found->second;
   if (shapes.size() >= 256) shapes.clear();  // a board uses a handful of sizes

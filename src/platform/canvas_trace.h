@@ -80,7 +80,7 @@ struct EllipseShape {
 };
 EllipseShape TraceEllipse(int width, int height);
 // The same shape, traced once per size and kept: boards draw the same few ellipses again and
-// again. The reference stays valid until the next call.
+// again. Each thread keeps its own; the reference stays valid until the thread's next call.
 const EllipseShape& CachedEllipse(int width, int height);
 
 }  // namespace dolmira::platform::raster

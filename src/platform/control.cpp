@@ -2,6 +2,22 @@
 
 namespace dolmira::platform {
 
+Surface::~Surface() {
+  for (Control* control : controls_)
+    control->parent_ = nullptr;
+}
+
+Control::~Control() {
+  if (parent_) std::erase(parent_->controls_, this);
+}
+
+void Control::SetParent(Surface* parent) {
+  if (parent_) std::erase(parent_->controls_, this);
+  parent_ = parent;
+  if (parent_) parent_->controls_.push_back(this);
+  ParentChanged();
+}
+
 void Control::SetSize(int width, int height) {
   width_ = width;
   height_ = height;

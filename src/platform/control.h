@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/cursor.h"
@@ -21,7 +22,12 @@ constexpr ColorValue kColorInfoBk = static_cast<ColorValue>(0x80000018);
 // the whole control goes to it and is carried out later by a paint.
 class Surface {
  public:
-  virtual ~Surface() = default;
+  Surface() = default;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  // Detaches every control still placed in the window, so that none of them reaches a window
+  // that is gone: a control may outlive its window, and a window its controls.
+  virtual ~Surface();
   virtual void Invalidate() = 0;
   // The window's colour, which its controls follow until their own is written.
   virtual ColorValue Color() const { return kColorBtnFace; }
@@ -31,6 +37,10 @@ class Surface {
   // Whoever drew straight onto Screen() says which pixels it touched, so that a window that
   // shows the screen elsewhere copies only those.
   virtual void ScreenChanged(const Rect& /*pixels*/) {}
+
+ private:
+  friend class Control;
+  std::vector<class Control*> controls_;  // the controls placed in this window
 };
 
 // Base of every window control of the core: whether it is placed in a parent window, and its
@@ -40,12 +50,14 @@ class Control {
   Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
-  virtual ~Control() = default;
+  // Leaves its window.
+  virtual ~Control();
 
   // The window the control is placed in; nullptr while it has none.
   Surface* Parent() const { return parent_; }
   bool HasParent() const { return parent_ != nullptr; }
-  void SetParent(Surface* parent) { parent_ = parent; }
+  // Places the control in `parent` (not owned), leaving the window it was in; nullptr leaves it.
+  void SetParent(Surface* parent);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -71,8 +83,11 @@ class Control {
  protected:
   // Runs after the size changed (the window's size message).
   virtual void Resized() {}
+  // Runs after SetParent placed the control in a window or took it out of one.
+  virtual void ParentChanged() {}
 
  private:
+  friend class Surface;
   Surface* parent_ = nullptr;
   int width_ = 0;
   int height_ = 0;

@@ -9,8 +9,11 @@
 namespace dolmira::platform {
 namespace {
 
+// Stateless, so one serves every thread.
 BuiltinGlyphRasterizer builtinGlyphs;
-GlyphRasterizer* installed = nullptr;
+// The rasterizer and its kept masks are the calling thread's: separate boards may be painted on
+// separate threads at once, each with the rasterizer its thread installed.
+thread_local GlyphRasterizer* installed = nullptr;
 
 struct MaskKey {
   std::string face;
@@ -28,7 +31,7 @@ struct MaskKey {
 constexpr std::size_t kMaxCachedMasks = 4096;
 
 std::map<MaskKey, TextMask>& MaskCache() {
-  static std::map<MaskKey, TextMask> cache;
+  thread_local std::map<MaskKey, TextMask> cache;
   return cache;
 }
 

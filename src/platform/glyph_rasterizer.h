@@ -46,7 +46,8 @@ struct TextMask {
 };
 
 // Turns text into coverage masks. A program installs the one its platform offers (natively
-// FreeType); without one the built-in glyphs serve.
+// FreeType) on each thread that draws text; without one the built-in glyphs serve. One instance
+// is used by one thread at a time.
 class GlyphRasterizer {
  public:
   virtual ~GlyphRasterizer() = default;
@@ -56,16 +57,17 @@ class GlyphRasterizer {
   virtual TextMask Rasterize(const FontSpec& font, std::string_view text) = 0;
 };
 
-// The installed rasterizer. Without one, the built-in glyphs are used.
+// The rasterizer installed on the calling thread. Without one, the built-in glyphs are used.
 GlyphRasterizer& CurrentGlyphRasterizer();
 
-// Installs `rasterizer` (not owned; it must outlive its use); nullptr restores the default.
+// Installs `rasterizer` for the calling thread only (not owned; it must outlive its use);
+// nullptr restores the default.
 void InstallGlyphRasterizer(GlyphRasterizer* rasterizer);
 
 // The installed rasterizer's mask of `text` in `font`, kept for later requests of the same font
-// and text, so that repainting the same labels neither rasterizes nor allocates again. The kept
-// masks are dropped when another rasterizer is installed; the reference stays valid until then
-// or until the next request.
+// and text, so that repainting the same labels neither rasterizes nor allocates again. Each thread
+// keeps its own masks; they are dropped when the thread installs another rasterizer, and the
+// reference stays valid until then or until the thread's next request.
 const TextMask& RasterizeCached(const FontSpec& font, std::string_view text);
 
 }  // namespace dolmira::platform

@@ -11,8 +11,9 @@ class NoJpegDecoder : public JpegDecoder {
   }
 };
 
+// Stateless, so one serves every thread.
 NoJpegDecoder noDecoder;
-JpegDecoder* installed = nullptr;
+thread_local JpegDecoder* installed = nullptr;
 
 }  // namespace
 

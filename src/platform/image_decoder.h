@@ -8,7 +8,8 @@
 namespace dolmira::platform {
 
 // Turns JPEG files into pictures. Natively libjpeg does it; the web build leaves it to the
-// browser. A program installs its decoder before the built-in pictures are first used.
+// browser. A program installs its decoder before the built-in pictures are first used. One
+// instance is used by one thread at a time.
 class JpegDecoder {
  public:
   virtual ~JpegDecoder() = default;
@@ -19,10 +20,12 @@ class JpegDecoder {
   virtual bool Decode(std::span<const std::uint8_t> bytes, Bitmap& picture) = 0;
 };
 
-// The installed decoder. Without one, a decoder that decodes nothing is used.
+// The decoder installed on the calling thread. Without one, a decoder that decodes nothing is
+// used.
 JpegDecoder& CurrentJpegDecoder();
 
-// Installs `decoder` (not owned; it must outlive its use); nullptr restores the default.
+// Installs `decoder` for the calling thread only (not owned; it must outlive its use); nullptr
+// restores the default.
 void InstallJpegDecoder(JpegDecoder* decoder);
 
 }  // namespace dolmira::platform

@@ -33,8 +33,10 @@ class SilentPlatform : public Platform {
   Cursor cursor_ = Cursor::Default;
 };
 
-SilentPlatform silentPlatform;
-Platform* installed = nullptr;
+// Each thread has its own backend: a host may run boards on several threads, each thread with
+// the platform it installed.
+thread_local SilentPlatform silentPlatform;
+thread_local Platform* installed = nullptr;
 
 }  // namespace
 

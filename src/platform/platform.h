@@ -15,7 +15,8 @@ namespace dolmira::platform {
 enum class MessageKind { Information, Warning, Error };
 
 // The services of the machine the core runs on. A program (test, tool, web module) installs one
-// backend before it creates any board; the core reaches it only through this interface.
+// backend on each thread before that thread creates any board; the core reaches it only through
+// this interface.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -45,11 +46,12 @@ class Platform {
   virtual std::string ClipboardText() = 0;
 };
 
-// The installed backend. Without one, a silent backend whose timers never tick is used.
+// The backend installed on the calling thread. Without one, a silent backend whose timers never
+// tick is used.
 Platform& CurrentPlatform();
 
-// Installs `platform` (not owned; it must outlive every object that uses it); nullptr restores
-// the silent backend.
+// Installs `platform` for the calling thread only (not owned; it must outlive every object that
+// uses it); nullptr restores the silent backend.
 void InstallPlatform(Platform* platform);
 
 }  // namespace dolmira::platform

@@ -1,5 +1,7 @@
 #include "render/builtin_pictures.h"
 
+#include <mutex>
+
 #include "platform/image_decoder.h"
 #include "render/bmp_reader.h"
 #include "render/resources.h"
@@ -23,8 +25,11 @@ Pictures Decode() {
   return p;
 }
 
+// Decoded once by whichever thread asks first; read-only for every thread afterwards.
 const Pictures& Shared() {
-  static const Pictures pictures = Decode();
+  static std::once_flag decoded;
+  static Pictures pictures;
+  std::call_once(decoded, [] { pictures = Decode(); });
   return pictures;
 }
 

@@ -7,11 +7,14 @@
 namespace dolmira::render {
 
 // The four built-in pictures every board shares read-only. All four are decoded together on the
-// first call of any function below and never change afterwards. A program that decodes JPEG
-// installs its decoder (platform::InstallJpegDecoder) before that first call, best by calling
-// LoadBuiltinPictures right after; without a decoder BackBitmap stays empty.
+// first call of any function below, on any thread, and never change afterwards, so every thread
+// may read them at once. They are decoded with the JPEG decoder of the thread that calls first:
+// a program that decodes JPEG installs its decoder (platform::InstallJpegDecoder) before that
+// first call, best by calling LoadBuiltinPictures right after; without a decoder BackBitmap
+// stays empty.
 
-// Decodes the four pictures now, unless that has happened already.
+// Decodes the four pictures now, unless that has happened already; may be called from any
+// thread any number of times.
 void LoadBuiltinPictures();
 
 // The board's wood texture, 250 x 250.

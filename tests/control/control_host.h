@@ -11,6 +11,7 @@
 
 #include "control/dolmira_x.h"
 #include "headless/headless_platform.h"
+#include "support/recording_platform.h"
 #include "text/codec.h"
 
 namespace dolmira::control::test {
@@ -95,7 +96,7 @@ class ControlTest : public ::testing::Test {
     ASSERT_TRUE(control->SetDATA(text::Cp949ToUtf16(cp949)).ok);
   }
 
-  headless::HeadlessPlatform platform;
+  dolmira::test::RecordingPlatform platform;
   std::unique_ptr<TDolmiraX> control = std::make_unique<TDolmiraX>();
   std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
 };

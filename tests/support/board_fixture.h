@@ -8,6 +8,7 @@
 #include "board/baduk_table.h"
 #include "headless/headless_platform.h"
 #include "support/board_diagram.h"
+#include "support/recording_platform.h"
 
 namespace dolmira::test {
 
@@ -35,7 +36,7 @@ class BoardTest : public ::testing::Test {
  protected:
   int SoundCount() const { return static_cast<int>(platform.SoundsPlayed().size()); }
 
-  headless::HeadlessPlatform platform;
+  RecordingPlatform platform;
   headless::HeadlessSurface window;  // outlives the board placed in it
   ZBadukTable table;
   EventLog events{table};

@@ -12,6 +12,7 @@
 #include "formats/record_text.h"
 #include "headless/headless_platform.h"
 #include "support/board_diagram.h"
+#include "support/recording_platform.h"
 #include "support/sample_game.h"
 #include "windows/user_board_pictures.h"
 
@@ -103,7 +104,7 @@ class UserBoardTest : public ::testing::Test {
             static_cast<int>(std::find(speeds.begin(), speeds.end(), seconds) - speeds.begin()));
   }
 
-  headless::HeadlessPlatform platform;
+  dolmira::test::RecordingPlatform platform;
   headless::HeadlessSurface viewerWindow;
   ZBadukTable source;
   headless::HeadlessSurface* boardWindow = nullptr;  // owned by the window

@@ -6,7 +6,7 @@ namespace dolmira::platform {
 namespace {
 
 std::vector<Form*>& Dialogs() {
-  static std::vector<Form*> dialogs;
+  thread_local std::vector<Form*> dialogs;  // a thread's windows are its own
   return dialogs;
 }
 

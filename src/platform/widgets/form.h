@@ -38,7 +38,7 @@ class Form : public Widget {
   void SetOnKeyDown(std::function<void(int key)> handler) { onKeyDown_ = std::move(handler); }
   void KeyDown(int key);
 
-  // Every form shown modally and not yet closed, the most recent last.
+  // Every form shown modally on this thread and not yet closed, the most recent last.
   static const std::vector<Form*>& OpenDialogs();
 
  private:

@@ -6,7 +6,7 @@ namespace dolmira::platform {
 namespace {
 
 std::function<void(const std::exception&)>& ErrorHook() {
-  static std::function<void(const std::exception&)> hook;
+  thread_local std::function<void(const std::exception&)> hook;  // the calling thread's
   return hook;
 }
 

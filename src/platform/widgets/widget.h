@@ -24,7 +24,8 @@ class WidgetObserver {
 // error hook, which by default discards it without a message.
 void RunEventHandler(const std::function<void()>& handler);
 
-// Replaces the application's error hook; nullptr restores the default that discards errors.
+// Replaces the application's error hook of the calling thread, whose windows run their handlers
+// there; nullptr restores the default that discards errors.
 void SetApplicationErrorHook(std::function<void(const std::exception&)> hook);
 
 // Base of every widget: a name, a place in its parent (left, top, width, height), a text (caption
