@@ -1,6 +1,7 @@
 // Boards of the caller's, played on under the rules.
 #include "dolmira/board.h"
 
+#include "board/move_limit_error.h"
 #include "formats/record_text.h"
 #include "game_impl.h"
 #include "position_reading.h"
@@ -8,6 +9,19 @@
 #include "text/codec.h"
 
 namespace dolmira {
+namespace {
+
+// Plays the next move with the rules on; a move numbered beyond what the move list holds is an
+// Error of its own kind, with the board unchanged.
+void PutStoneWithinLimit(ZBadukTable& table, int x, int y) {
+  try {
+    table.PutStone(x, y, true, 0);
+  } catch (const ZMoveLimitError& error) {
+    throw Error(ErrorKind::MoveLimit, error.what());
+  }
+}
+
+}  // namespace
 
 struct Board::Impl {
   library::TableHost host;
@@ -48,7 +62,7 @@ PlayResult Board::play(Point point) {
   if (table.Cell(point.x, point.y)->StoneType() != stNone) return PlayResult::Occupied;
   const auto installs = impl_->host.Use();
   table.SetBadukError(erNone);
-  table.PutStone(point.x, point.y, true, 0);
+  PutStoneWithinLimit(table, point.x, point.y);
   switch (table.LastError()) {
     case erKo:
       return PlayResult::Ko;
@@ -64,7 +78,7 @@ void Board::pass() {
   const auto installs = impl_->host.Use();
   ZBadukTable& table = impl_->host.Table();
   table.SetBadukError(erNone);
-  table.PutStone(0, 0, true, 0);
+  PutStoneWithinLimit(table, 0, 0);
 }
 
 bool Board::undo() {

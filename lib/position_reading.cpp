@@ -76,12 +76,20 @@ Position ReadPosition(ZBadukTable& table) {
 
 std::vector<Move> ReadMoves(const ZBadukTable& table) {
   std::vector<Move> moves;
+  Stone previous = Stone::None;
   for (const ZBadukMove& entry : table.Moves()) {
     if (entry.Kind != mkStone) continue;
     Move move;
     move.number = entry.Number;
     move.color = StoneOf(entry.Color);
+    // A pass entry keeps no colour: it is the turn of the colour after the move before.
+    if (move.color == Stone::None) {
+      move.color = previous == Stone::Black   ? Stone::White
+                   : previous == Stone::White ? Stone::Black
+                                              : StoneOf(table.StartStoneType());
+    }
     if (entry.X > 0 && entry.Y > 0) move.point = Point{entry.X, entry.Y};
+    previous = move.color;
     moves.push_back(move);
   }
   return moves;

@@ -34,9 +34,10 @@ class DOLMIRA_API Board {
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
 
-  // Plays the next move at `point` in the colour whose turn it is.
+  // Plays the next move at `point` in the colour whose turn it is. Throws Error (MoveLimit)
+  // for a move numbered beyond 32767.
   PlayResult play(Point point);
-  // Passes the turn.
+  // Passes the turn. Throws Error (MoveLimit) as play does.
   void pass();
   // Takes the last move back (captured stones return); false when there is none.
   bool undo();

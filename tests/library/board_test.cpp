@@ -56,7 +56,7 @@ TEST(LibraryBoard, RefusesSuicideAndTakesMovesBack) {
 
 TEST(LibraryBoard, UndoingACapturePutsTheStonesBack) {
   Board board(9);
-  PlayAll(board, {{2, 1}, {1, 1}, {5, 5}, {1, 2}, {6, 6}});
+  PlayAll(board, {{2, 1}, {1, 1}, {2, 2}, {1, 2}, {6, 6}});
   PlayAll(board, {{9, 9}, {1, 3}});  // black captures the two white stones on the edge
   EXPECT_EQ(board.position().whiteStonesCaptured, 2);
   ASSERT_TRUE(board.undo());
