@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     }
     const dolmira::Position end = board.position();
     std::cout << board.moveNumber() << " moves played, " << refused << " refused; black lost "
-              << end.blackStonesCaptured << " stones, white " << end.whiteStonesCaptured << "\n";
+              << end.blackStonesCaptured << " stones, white " << end.whiteStonesCaptured
+              << " stones\n";
     return refused == 0 ? 0 : 1;
   } catch (const dolmira::Error& error) {
     std::cerr << "play_game: " << error.what() << "\n";
