@@ -12,6 +12,12 @@ cmake --build --preset dev
 ctest --preset dev
 scripts/check_install.sh
 
+# Separate boards on separate threads: the four-thread rendering test under ThreadSanitizer (only
+# its suite is built).
+cmake --preset tsan
+cmake --build --preset tsan
+build/tsan/tests/test_native --gtest_filter='ThreadsTest.*'
+
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web
 cmake --build --preset web
