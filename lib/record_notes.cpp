@@ -1,5 +1,6 @@
 #include "record_notes.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "text/codec.h"
@@ -77,6 +78,25 @@ std::vector<Note> TakenPointNotes(const ZBadukTable& table) {
     rest.remove_prefix(end + 2);
   }
   return notes;
+}
+
+std::vector<Note> RefusedTakenPointNotes(const ZBadukTable& table) {
+  std::vector<Note> notes;
+  for (const ZRefusedMove& move : table.RefusedMoves()) {
+    const char* color = move.Color == stBlack ? "black" : "white";
+    notes.push_back({move.Number, "move " + std::to_string(move.Number) + " (" + color + ") at " +
+                                      PointText({move.X, move.Y}) +
+                                      " was refused: a stone already stood there"});
+  }
+  return notes;
+}
+
+void MergeByMove(std::vector<Note>& notes, std::vector<Note> more) {
+  const auto middle = static_cast<std::ptrdiff_t>(notes.size());
+  notes.insert(notes.end(), std::make_move_iterator(more.begin()),
+               std::make_move_iterator(more.end()));
+  std::inplace_merge(notes.begin(), notes.begin() + middle, notes.end(),
+                     [](const Note& a, const Note& b) { return a.move < b.move; });
 }
 
 std::vector<Note> UnknownRecordNotes(std::string_view text, int& known) {

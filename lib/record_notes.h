@@ -29,6 +29,13 @@ class RefusedMoves {
 // The moves a record text put onto points that already held a stone, as the board lists them.
 std::vector<Note> TakenPointNotes(const ZBadukTable& table);
 
+// The moves a reader playing under the rules (SGF, BDL, BDX) could not play because their point
+// already held a stone, as the board kept them.
+std::vector<Note> RefusedTakenPointNotes(const ZBadukTable& table);
+
+// Puts `more` into `notes` by move number, keeping the order of notes on the same move.
+void MergeByMove(std::vector<Note>& notes, std::vector<Note> more);
+
 // The records of a record text (code page 949, line breaks allowed between records) that its
 // reader does not know and skips. `known` counts the records it does know.
 std::vector<Note> UnknownRecordNotes(std::string_view text, int& known);

@@ -102,6 +102,7 @@ ReadOutcome ReadRecordBytes(TableHost& host, std::string_view bytes, Format form
     });
     outcome.notes = refused.Take();
   }
+  MergeByMove(outcome.notes, RefusedTakenPointNotes(table));
   table.SetSoundEnabled(false);
   // The readers of the diagram and game files show a message box for bytes of another kind.
   if (host.Platform().TakeMessage()) NotARecord(source, format);

@@ -42,8 +42,8 @@ class DOLMIRA_API Game {
   const GameInfo& info() const;
   // Replaces the facts the SGF writer writes.
   void setInfo(const GameInfo& info);
-  // What the reader skipped or refused, in the order it met them: moves onto taken points,
-  // moves the rules refused (ko, suicide), records it did not know.
+  // What the reader skipped or refused: moves onto taken points and moves the rules refused
+  // (ko, suicide) by move number, then the records of a record text it did not know.
   const std::vector<Note>& notes() const;
 
   // Lines of the board, 2 to 19.

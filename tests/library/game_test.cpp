@@ -122,6 +122,26 @@ TEST(LibraryGame, NotesWhatTheReaderSkippedOrRefused) {
   EXPECT_TRUE(Game::fromFile(SamplePath("sample.sgf")).notes().empty());
 }
 
+TEST(LibraryGame, NotesMovesTheRulesRefusedOnTakenPoints) {
+  // White's move 2 onto black's stone is refused; white then plays move 2 elsewhere.
+  const std::pair<std::string, Format> records[] = {
+      {"(;B[aa];W[aa];W[bb])", Format::Sgf},
+      {"[MAIN]\nEVENTNUM=3\nO1=1,0,0\nO2=2,0,0\nO3=2,1,1\n", Format::Bdx},
+  };
+  for (const auto& [bytes, format] : records) {
+    SCOPED_TRACE(extensionOf(format));
+    const Game game = Game::fromBytes(bytes, format);
+    ASSERT_EQ(game.notes().size(), 1u);
+    EXPECT_EQ(game.notes()[0].move, 2);
+    EXPECT_EQ(game.notes()[0].text,
+              "move 2 (white) at (1, 1) was refused: a stone already stood there");
+    EXPECT_EQ(game.lastMove(), 2);
+    EXPECT_EQ(game.position().at(2, 2).stone, Stone::White);
+    // What the board does not play is no part of the record it writes.
+    EXPECT_TRUE(Game::fromBytes(game.toBytes(Format::Sgf), Format::Sgf).notes().empty());
+  }
+}
+
 ErrorKind KindOf(const std::function<void()>& action) {
   try {
     action();
