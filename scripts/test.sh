@@ -12,11 +12,12 @@ cmake --build --preset dev
 ctest --preset dev
 scripts/check_install.sh
 
-# Separate boards on separate threads: the four-thread rendering test under ThreadSanitizer (only
-# its suite is built).
+# Separate boards on separate threads: the four-thread rendering tests of the core and of the
+# library under ThreadSanitizer (only their suites are built).
 cmake --preset tsan
 cmake --build --preset tsan
 build/tsan/tests/test_native --gtest_filter='ThreadsTest.*'
+build/tsan/tests/test_library --gtest_filter='LibraryRender.FourThreadsDrawTheirOwnGamesAtOnce'
 
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web
