@@ -57,6 +57,12 @@ std::string RecordTextOf(library::TableHost& host) {
   return text;
 }
 
+// Shows the position after `move`, which the caller has found within the record.
+void ShowMove(library::TableHost& host, int move) {
+  const auto installs = host.Use();
+  host.Table().SetOrderNo(move);
+}
+
 }  // namespace
 
 Game::Game() : impl_(std::make_unique<Impl>()) {}
@@ -133,19 +139,20 @@ void Game::goTo(int move) {
                                                 " (moves " + std::to_string(firstMove()) + " to " +
                                                 std::to_string(lastMove()) + ")");
   }
-  const auto installs = impl_->host.Use();
-  impl_->host.Table().SetOrderNo(move);
+  ShowMove(impl_->host, move);
 }
 
 bool Game::next() {
-  if (current() >= lastMove()) return false;
-  goTo(current() + 1);
+  const int shown = current();
+  if (shown >= lastMove()) return false;
+  ShowMove(impl_->host, shown + 1);
   return true;
 }
 
 bool Game::previous() {
-  if (current() < firstMove()) return false;
-  goTo(current() - 1);
+  const int shown = current();
+  if (shown < firstMove()) return false;
+  ShowMove(impl_->host, shown - 1);
   return true;
 }
 

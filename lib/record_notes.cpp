@@ -42,11 +42,6 @@ bool ParseTakenEntry(std::string_view entry, Note& note) {
   return true;
 }
 
-// Whether the key of a record is one the record text reader takes: C, O, D, P, S or V.
-bool KnownKey(std::string_view key) {
-  return !key.empty() && std::string_view("CODPSV").find(key[0]) != std::string_view::npos;
-}
-
 }  // namespace
 
 RefusedMoves::RefusedMoves(ZBadukTable& table) : table_(table) {
@@ -99,25 +94,10 @@ void MergeByMove(std::vector<Note>& notes, std::vector<Note> more) {
                      [](const Note& a, const Note& b) { return a.move < b.move; });
 }
 
-std::vector<Note> UnknownRecordNotes(std::string_view text, int& known) {
-  std::string records;
-  for (const char c : text) {
-    if (c != '\r' && c != '\n') records += c;
-  }
+std::vector<Note> SkippedRecordNotes(const std::vector<std::string>& skipped) {
   std::vector<Note> notes;
-  known = 0;
-  std::string_view rest = records;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find(';');
-    const std::string_view record = rest.substr(0, end);
-    if (record.empty()) break;  // the reader stops at the first empty record
-    if (KnownKey(record.substr(0, record.find('=')))) {
-      ++known;
-    } else {
-      notes.push_back({0, "unknown record \"" + text::Cp949ToUtf8(record) + "\" was skipped"});
-    }
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
+  for (const std::string& record : skipped) {
+    notes.push_back({0, "unknown record \"" + text::Cp949ToUtf8(record) + "\" was skipped"});
   }
   return notes;
 }

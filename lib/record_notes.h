@@ -36,8 +36,7 @@ std::vector<Note> RefusedTakenPointNotes(const ZBadukTable& table);
 // Puts `more` into `notes` by move number, keeping the order of notes on the same move.
 void MergeByMove(std::vector<Note>& notes, std::vector<Note> more);
 
-// The records of a record text (code page 949, line breaks allowed between records) that its
-// reader does not know and skips. `known` counts the records it does know.
-std::vector<Note> UnknownRecordNotes(std::string_view text, int& known);
+// The records of a record text (code page 949) that its reader did not know and skipped.
+std::vector<Note> SkippedRecordNotes(const std::vector<std::string>& skipped);
 
 }  // namespace dolmira::library

@@ -14,7 +14,6 @@
 #include "platform/file_stream.h"
 #include "record_notes.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
 
 namespace dolmira::library {
 namespace {
@@ -84,21 +83,16 @@ ReadOutcome ReadRecordBytes(TableHost& host, std::string_view bytes, Format form
   const bool sgf = format == Format::Sgf || format == Format::Mgt;
   if (sgf && !HasGameTree(bytes)) NotARecord(source, format);
   if (format == Format::Bdx && !HasMoveSection(bytes)) NotARecord(source, format);
-  int knownRecords = 0;
-  std::vector<Note> unknown;
-  if (format == Format::Bdw) {
-    unknown = UnknownRecordNotes(WholeFileText(bytes), knownRecords);
-    if (knownRecords == 0 && !bytes.empty()) NotARecord(source, format);
-  }
 
   const auto installs = host.Use();
   ZBadukTable& table = host.Table();
   ReadOutcome outcome;
+  RecordTextReading reading;
   host.Platform().TakeMessage();
   {
     RefusedMoves refused(table);
     Translating(source, [&] {
-      outcome.info = InfoOf(LoadRecordBytesFacts(table, bytes, extensionOf(format)));
+      outcome.info = InfoOf(LoadRecordBytesFacts(table, bytes, extensionOf(format), &reading));
     });
     outcome.notes = refused.Take();
   }
@@ -107,31 +101,31 @@ ReadOutcome ReadRecordBytes(TableHost& host, std::string_view bytes, Format form
   // The readers of the diagram and game files show a message box for bytes of another kind.
   if (host.Platform().TakeMessage()) NotARecord(source, format);
   if (format == Format::Eps && BoardIsBlank(table)) NotARecord(source, format);
+  if (format == Format::Bdw && reading.known == 0 && !bytes.empty()) NotARecord(source, format);
   for (Note& note : TakenPointNotes(table))
     outcome.notes.push_back(std::move(note));
-  for (Note& note : unknown)
+  for (Note& note : SkippedRecordNotes(reading.skipped))
     outcome.notes.push_back(std::move(note));
   return outcome;
 }
 
 ReadOutcome ReadRecordText(TableHost& host, std::string_view utf8) {
   const std::string text = text::Utf8ToCp949(utf8);
-  int knownRecords = 0;
-  std::vector<Note> unknown = UnknownRecordNotes(text, knownRecords);
-  if (knownRecords == 0 && !text.empty()) {
-    throw Error(ErrorKind::BadRecord, "record text: no record found");
-  }
   const auto installs = host.Use();
   ZBadukTable& table = host.Table();
   table.ResetBoard();
   std::string records;
   std::copy_if(text.begin(), text.end(), std::back_inserter(records),
                [](char c) { return c != '\r' && c != '\n'; });
-  Translating("record text", [&] { SetRecordText(table, records); });
+  RecordTextReading reading;
+  Translating("record text", [&] { SetRecordText(table, records, &reading); });
   table.SetSoundEnabled(false);
+  if (reading.known == 0 && !text.empty()) {
+    throw Error(ErrorKind::BadRecord, "record text: no record found");
+  }
   ReadOutcome outcome;
   outcome.notes = TakenPointNotes(table);
-  for (Note& note : unknown)
+  for (Note& note : SkippedRecordNotes(reading.skipped))
     outcome.notes.push_back(std::move(note));
   return outcome;
 }

@@ -11,8 +11,8 @@ void LoadBdwFile(ZBadukTable& table, const std::string& fileName) {
   LoadBdwBytes(table, platform::ReadWholeFile(fileName));
 }
 
-void LoadBdwBytes(ZBadukTable& table, std::string_view bytes) {
-  SetRecordText(table, WholeFileText(bytes));
+void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading) {
+  SetRecordText(table, WholeFileText(bytes), reading);
 }
 
 }  // namespace dolmira

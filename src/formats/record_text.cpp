@@ -199,11 +199,12 @@ stType ReadColor(std::string fields) {
   return letter == "B" ? stBlack : letter == "W" ? stWhite : stNone;
 }
 
-// Reads one record; `nextColor` carries the colour of a C record to the next O record.
-void ReadRecord(ZBadukTable& table, std::string record, stType& nextColor) {
+// Reads one record; `nextColor` carries the colour of a C record to the next O record. False for
+// a record whose key it does not know, which it skips.
+bool ReadRecord(ZBadukTable& table, std::string record, stType& nextColor) {
   std::string key;
   TakeToken(record, "=", key);
-  if (key.empty()) return;
+  if (key.empty()) return false;
   switch (key[0]) {
     case 'C':
       nextColor = ReadColor(std::move(record));
@@ -224,8 +225,9 @@ void ReadRecord(ZBadukTable& table, std::string record, stType& nextColor) {
       ReadView(table, std::move(record));
       break;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
 std::string_view TrimmedView(std::string_view text) {
@@ -279,7 +281,7 @@ std::string GetRecordText(ZBadukTable& table) {
   return out;
 }
 
-void SetRecordText(ZBadukTable& table, const std::string& text) {
+void SetRecordText(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
   if (text.empty()) return;
   ReadingScope scope(table);
   table.ResetBoard();
@@ -287,7 +289,13 @@ void SetRecordText(ZBadukTable& table, const std::string& text) {
   std::string_view rest = text;
   stType nextColor = stNone;
   for (std::string_view record = TakeRecord(rest); !record.empty(); record = TakeRecord(rest)) {
-    ReadRecord(table, std::string(record), nextColor);
+    const bool known = ReadRecord(table, std::string(record), nextColor);
+    if (!reading) continue;
+    if (known) {
+      ++reading->known;
+    } else {
+      reading->skipped.emplace_back(record);
+    }
   }
 }
 
