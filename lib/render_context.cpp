@@ -2,6 +2,8 @@
 // screen with the context's fonts and pictures in place.
 #include "dolmira/render.h"
 
+#include <mutex>
+
 #include "dolmira/error.h"
 #include "headless/headless_platform.h"
 #include "native/freetype_glyphs.h"
@@ -21,7 +23,12 @@ namespace {
 constexpr int kMaxPictureSide = 4096;
 
 // The face the painter asks for, and a check that it and its Korean fallback are on the machine.
+// fontconfig builds process-wide tables and locks the first time a configuration is loaded and
+// hands them to other threads through atomics of its own; contexts start their fonts one at a
+// time, so that a thread starting later finds them complete through this lock.
 std::unique_ptr<platform::GlyphRasterizer> SystemGlyphs() {
+  static std::mutex starting;
+  const std::lock_guard lock(starting);
   std::unique_ptr<native::FreeTypeGlyphRasterizer> glyphs;
   try {
     glyphs = std::make_unique<native::FreeTypeGlyphRasterizer>();

@@ -101,30 +101,33 @@ TEST(LibraryRender, SystemFontsDrawTheKoreanLabels) {
   EXPECT_NE(context.render(diagram).rgba, RenderContext(Glyphs::Builtin).render(diagram).rgba);
 }
 
-// Four threads, each with its own games and context, draw what one thread alone draws.
+// Four threads, each with its own games and context, start their fonts at once and draw what
+// one thread alone draws afterwards.
 TEST(LibraryRender, FourThreadsDrawTheirOwnGamesAtOnce) {
   const char* files[] = {"sample.sgf", "sample.bdt", "sample.b02", "sample.bdl"};
-  std::vector<Image> alone;
-  for (const char* file : files) {
-    alone.push_back(
-        RenderContext(Glyphs::System).render(Game::fromFile(SamplePath(file)).position()));
-  }
+  constexpr int kRounds = 5;
+  std::vector<std::vector<Image>> drawn(4);
   std::vector<std::thread> threads;
-  std::vector<int> matches(4, 0);
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&, t] {
       const RenderContext context(Glyphs::System);
       Game game = Game::fromFile(SamplePath(files[t]));
-      for (int round = 0; round < 5; ++round) {
+      for (int round = 0; round < kRounds; ++round) {
         game.last();
-        if (context.render(game.position()).rgba == alone[t].rgba) ++matches[t];
+        drawn[t].push_back(context.render(game.position()));
         game.first();
       }
     });
   }
   for (std::thread& thread : threads)
     thread.join();
-  EXPECT_EQ(matches, std::vector<int>(4, 5));
+  for (int t = 0; t < 4; ++t) {
+    const Image alone =
+        RenderContext(Glyphs::System).render(Game::fromFile(SamplePath(files[t])).position());
+    ASSERT_EQ(drawn[t].size(), static_cast<std::size_t>(kRounds));
+    for (const Image& image : drawn[t])
+      EXPECT_EQ(image.rgba, alone.rgba) << files[t];
+  }
 }
 
 }  // namespace
