@@ -118,7 +118,7 @@ ReadOutcome ReadRecordText(TableHost& host, std::string_view utf8) {
   std::copy_if(text.begin(), text.end(), std::back_inserter(records),
                [](char c) { return c != '\r' && c != '\n'; });
   RecordTextReading reading;
-  Translating("record text", [&] { SetRecordText(table, records, &reading); });
+  Translating("record text", [&] { SetRecordTextWithReading(table, records, reading); });
   table.SetSoundEnabled(false);
   if (reading.known == 0 && !text.empty()) {
     throw Error(ErrorKind::BadRecord, "record text: no record found");

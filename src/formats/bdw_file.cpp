@@ -12,7 +12,11 @@ void LoadBdwFile(ZBadukTable& table, const std::string& fileName) {
 }
 
 void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading) {
-  SetRecordText(table, WholeFileText(bytes), reading);
+  if (reading) {
+    SetRecordTextWithReading(table, WholeFileText(bytes), *reading);
+  } else {
+    SetRecordText(table, WholeFileText(bytes));
+  }
 }
 
 }  // namespace dolmira

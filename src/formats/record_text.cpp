@@ -267,21 +267,8 @@ class ReadingScope {
   bool sound_;
 };
 
-}  // namespace
-
-std::string GetRecordText(ZBadukTable& table) {
-  table.SetOrderNo(table.OrderNum());
-  std::string out;
-  if (table.StartStoneType() == stBlack) out += "P=B," + Num(table.StartOrderNo()) + ";";
-  if (table.StartStoneType() == stWhite) out += "P=W," + Num(table.StartOrderNo()) + ";";
-  const platform::Rect& v = table.ViewRect();
-  out += "V=" + Num(v.Left) + "," + Num(v.Top) + "," + Num(v.Right) + "," + Num(v.Bottom) + ";";
-  out += PresetPart(table);
-  out += MovePart(table);
-  return out;
-}
-
-void SetRecordText(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
+// Reads the records of `text` onto the board, telling `reading` of them when given.
+void ReadRecords(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
   if (text.empty()) return;
   ReadingScope scope(table);
   table.ResetBoard();
@@ -297,6 +284,29 @@ void SetRecordText(ZBadukTable& table, const std::string& text, RecordTextReadin
       reading->skipped.emplace_back(record);
     }
   }
+}
+
+}  // namespace
+
+std::string GetRecordText(ZBadukTable& table) {
+  table.SetOrderNo(table.OrderNum());
+  std::string out;
+  if (table.StartStoneType() == stBlack) out += "P=B," + Num(table.StartOrderNo()) + ";";
+  if (table.StartStoneType() == stWhite) out += "P=W," + Num(table.StartOrderNo()) + ";";
+  const platform::Rect& v = table.ViewRect();
+  out += "V=" + Num(v.Left) + "," + Num(v.Top) + "," + Num(v.Right) + "," + Num(v.Bottom) + ";";
+  out += PresetPart(table);
+  out += MovePart(table);
+  return out;
+}
+
+void SetRecordText(ZBadukTable& table, const std::string& text) {
+  ReadRecords(table, text, nullptr);
+}
+
+void SetRecordTextWithReading(ZBadukTable& table, const std::string& text,
+                              RecordTextReading& reading) {
+  ReadRecords(table, text, &reading);
 }
 
 void SetPresetStone(ZBadukTable& table, int X, int Y, int Typ, int Shape, const std::string& Text,

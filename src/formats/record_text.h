@@ -26,10 +26,12 @@ struct RecordTextReading {
 // a number that does not convert takes its default. Moves are played without the rule checks
 // and without sound, in alternating colours unless a C record names one; an O record at column
 // 0, row 0 is a pass, and seconds are held within the 16 bits a move-list entry keeps. Throws
-// ZMoveLimitError, with the moves before it read, for a move numbered beyond kMaxMoveNo. When
-// `reading` is given, the records read are counted into it as they go.
-void SetRecordText(ZBadukTable& table, const std::string& text,
-                   RecordTextReading* reading = nullptr);
+// ZMoveLimitError, with the moves before it read, for a move numbered beyond kMaxMoveNo.
+void SetRecordText(ZBadukTable& table, const std::string& text);
+
+// SetRecordText that also tells `reading` what it met, record by record as it goes.
+void SetRecordTextWithReading(ZBadukTable& table, const std::string& text,
+                              RecordTextReading& reading);
 
 // Sets up the cell (X, Y) when it lies on the board: its type, then a shape other than shNone,
 // then a non-empty text, then the preset flag. Only the low 8 bits of Typ and Shape are used.
