@@ -58,9 +58,12 @@ for kind in static shared; do
   check_examples "$pc"
 
   if [ "$kind" = shared ]; then
-    hidden=$(nm -DC --defined-only "$prefix/lib/libdolmira.so" | grep -c "ZBadukTable" || true)
+    # The symbol list is read whole first: grep -q ending a pipe early would fail it under
+    # pipefail.
+    exported=$(nm -DC --defined-only "$prefix/lib/libdolmira.so")
+    hidden=$(grep -c "ZBadukTable" <<<"$exported" || true)
     [ "$hidden" -eq 0 ] || fails "libdolmira.so exports $hidden symbols of the core"
-    nm -DC --defined-only "$prefix/lib/libdolmira.so" | grep -q "dolmira::Game::fromFile" ||
+    grep -q "dolmira::Game::fromFile" <<<"$exported" ||
       fails "libdolmira.so does not export the public API"
   fi
   echo "check_install: $kind install, find_package and pkg-config builds of the examples pass"
