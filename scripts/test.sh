@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
-# sanitizers, the core's suites as WebAssembly under Node, the web control in Chromium, and each
+# sanitizers, the library installed and its examples built against it, the core's suites as
+# WebAssembly under Node, the web control in Chromium, and each
 # fuzz target for a fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,12 +10,14 @@ scripts/setup.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev
+scripts/check_install.sh
 
-# Separate boards on separate threads: the four-thread rendering test under ThreadSanitizer (only
-# its suite is built).
+# Separate boards on separate threads: the four-thread rendering tests of the core and of the
+# library under ThreadSanitizer (only their suites are built).
 cmake --preset tsan
 cmake --build --preset tsan
 build/tsan/tests/test_native --gtest_filter='ThreadsTest.*'
+build/tsan/tests/test_library --gtest_filter='LibraryRender.FourThreadsDrawTheirOwnGamesAtOnce'
 
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web

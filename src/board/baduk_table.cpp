@@ -90,6 +90,7 @@ void ZBadukTable::ResetBoard() {
   FCapturedBlack = FCapturedWhite = 0;
   FMoveSeconds = 0;
   FReplaceList.clear();
+  FRefusedMoves.clear();
 }
 
 void ZBadukTable::SetBadukError(ZBadukError Error) {

@@ -220,6 +220,9 @@ class ZBadukTable : public platform::Control {
   int TimeWhite() const { return FTimeWhite; }
   void SetTimeWhite(int v) { FTimeWhite = v; }
   const std::string& ReplaceList() const { return FReplaceList; }
+  // The moves PutStone refused under the rules for a point that held a stone, in the order they
+  // came; ResetBoard clears them.
+  const std::vector<ZRefusedMove>& RefusedMoves() const { return FRefusedMoves; }
   stType MyStoneType() const { return FMyStoneType; }
   void SetMyStoneType(stType v) { FMyStoneType = v; }
   stType CurrStoneType() const { return FCurrStoneType; }
@@ -288,6 +291,7 @@ class ZBadukTable : public platform::Control {
   int FTimeWhite = 0;
   bool FShowMarkingNo = true;
   std::string FReplaceList;
+  std::vector<ZRefusedMove> FRefusedMoves;
   bool FShowRuller = false;
   int FBoardSize = 19;
   stType FMyStoneType = stNone;

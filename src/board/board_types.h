@@ -54,6 +54,18 @@ struct ZBadukMove {
   bool operator==(const ZBadukMove&) const = default;
 };
 
+// A move the rules refused because its point already held a stone: the number and colour it
+// would have had, and its point. The board keeps them for whoever reads a record, and nothing
+// else (no event, no picture, no record text) knows of them.
+struct ZRefusedMove {
+  int Number = 0;
+  stType Color = stNone;
+  int X = 0;
+  int Y = 0;
+
+  bool operator==(const ZRefusedMove&) const = default;
+};
+
 // The range of move numbers an entry can hold; the board plays no move numbered outside it.
 constexpr int kMinMoveNo = std::numeric_limits<std::int16_t>::min();
 constexpr int kMaxMoveNo = std::numeric_limits<std::int16_t>::max();

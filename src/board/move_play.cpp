@@ -79,10 +79,16 @@ constexpr int kNeighbourDy[8] = {0, 0, -1, +1, -1, -1, +1, +1};
 ZBadukMove* ZBadukTable::PutStone(int X, int Y, bool CheckRules, int Seconds) {
   const bool onGrid = InPlayableExtent(X, Y);
   const stType T = onGrid ? Cell(X, Y)->StoneType() : stPass;
-  if (onGrid && CheckRules && T != stNone) return nullptr;
+  const int next = FOrderNum == 0 ? FStartOrderNo : FOrderNum + 1;
+  if (onGrid && CheckRules && T != stNone) {
+    const stType color = FOrderNum == 0              ? FStartStoneType
+                         : FCurrStoneType == stWhite ? stBlack
+                                                     : stWhite;
+    FRefusedMoves.push_back({next, color, X, Y});
+    return nullptr;
+  }
 
   // Refused before anything changes, so the record read so far stays whole.
-  const int next = FOrderNum == 0 ? FStartOrderNo : FOrderNum + 1;
   if (next < kMinMoveNo || next > kMaxMoveNo) throw ZMoveLimitError(next);
 
   if (FOrderNum == 0) {

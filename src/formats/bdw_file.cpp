@@ -11,8 +11,12 @@ void LoadBdwFile(ZBadukTable& table, const std::string& fileName) {
   LoadBdwBytes(table, platform::ReadWholeFile(fileName));
 }
 
-void LoadBdwBytes(ZBadukTable& table, std::string_view bytes) {
-  SetRecordText(table, WholeFileText(bytes));
+void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading) {
+  if (reading) {
+    SetRecordTextWithReading(table, WholeFileText(bytes), *reading);
+  } else {
+    SetRecordText(table, WholeFileText(bytes));
+  }
 }
 
 }  // namespace dolmira

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/baduk_table.h"
+#include "formats/record_text.h"
 
 namespace dolmira {
 
@@ -12,7 +13,7 @@ namespace dolmira {
 // loads nothing.
 void LoadBdwFile(ZBadukTable& table, const std::string& fileName);
 
-// The same for the file's bytes.
-void LoadBdwBytes(ZBadukTable& table, std::string_view bytes);
+// The same for the file's bytes; what the record text reader met goes to `reading` when given.
+void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading = nullptr);
 
 }  // namespace dolmira

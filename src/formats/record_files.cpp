@@ -48,10 +48,12 @@ bool IsNumberedPart(const std::string& extension) {
 // The name a record read from bytes goes by in the messages of its reader.
 const std::string kBytesName = "(bytes in memory)";
 
-// Where a load reads the record: the bytes in memory when given, else the file.
+// Where a load reads the record: the bytes in memory when given, else the file; and where the
+// record text reader's findings go, when anywhere.
 struct RecordSource {
   const std::string& fileName;
   const std::string_view* bytes;
+  RecordTextReading* reading = nullptr;
 };
 
 // What a load gives besides the board: the info text and the facts of SGF and MGT records.
@@ -95,7 +97,7 @@ LoadedRecord LoadRecord(ZBadukTable& table, std::string_view extensionView,
     if (file) {
       LoadBdwFile(table, source.fileName);
     } else {
-      LoadBdwBytes(table, *source.bytes);
+      LoadBdwBytes(table, *source.bytes, source.reading);
     }
   } else if (is(".EPS")) {
     if (file) {
@@ -141,8 +143,8 @@ GameFacts LoadRecordFileFacts(ZBadukTable& table, const std::string& fileName) {
 }
 
 GameFacts LoadRecordBytesFacts(ZBadukTable& table, std::string_view bytes,
-                               std::string_view extension) {
-  return LoadRecord(table, extension, RecordSource{kBytesName, &bytes}).facts;
+                               std::string_view extension, RecordTextReading* reading) {
+  return LoadRecord(table, extension, RecordSource{kBytesName, &bytes, reading}).facts;
 }
 
 }  // namespace dolmira

@@ -5,6 +5,7 @@
 
 #include "board/baduk_table.h"
 #include "formats/game_facts.h"
+#include "formats/record_text.h"
 
 namespace dolmira {
 
@@ -32,8 +33,9 @@ GameFacts LoadRecordFileFacts(ZBadukTable& table, const std::string& fileName);
 
 // LoadRecordFileFacts on a record's bytes in memory, read by the same readers as a file: the
 // reader is the one that `extension` (such as ".sgf") names, .bdl read as a game and .bdt or a
-// numbered part as a diagram.
+// numbered part as a diagram. What the record text reader of a .bdw record met goes to
+// `reading` when given.
 GameFacts LoadRecordBytesFacts(ZBadukTable& table, std::string_view bytes,
-                               std::string_view extension);
+                               std::string_view extension, RecordTextReading* reading = nullptr);
 
 }  // namespace dolmira

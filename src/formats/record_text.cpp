@@ -235,11 +235,12 @@ stType ReadColor(std::string fields) {
   return letter == "B" ? stBlack : letter == "W" ? stWhite : stNone;
 }
 
-// Reads one record; `nextColor` carries the colour of a C record to the next O record.
-void ReadRecord(ZBadukTable& table, std::string record, stType& nextColor) {
+// Reads one record; `nextColor` carries the colour of a C record to the next O record. False for
+// a record whose key it does not know, which it skips.
+bool ReadRecord(ZBadukTable& table, std::string record, stType& nextColor) {
   std::string key;
   TakeToken(record, "=", key);
-  if (key.empty()) return;
+  if (key.empty()) return false;
   switch (key[0]) {
     case 'C':
       nextColor = ReadColor(std::move(record));
@@ -260,8 +261,9 @@ void ReadRecord(ZBadukTable& table, std::string record, stType& nextColor) {
       ReadView(table, std::move(record));
       break;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
 std::string_view TrimmedView(std::string_view text) {
@@ -301,6 +303,25 @@ class ReadingScope {
   bool sound_;
 };
 
+// Reads the records of `text` onto the board, telling `reading` of them when given.
+void ReadRecords(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
+  if (text.empty()) return;
+  ReadingScope scope(table);
+  table.ResetBoard();
+  table.SetSoundEnabled(false);
+  std::string_view rest = text;
+  stType nextColor = stNone;
+  for (std::string_view record = TakeRecord(rest); !record.empty(); record = TakeRecord(rest)) {
+    const bool known = ReadRecord(table, std::string(record), nextColor);
+    if (!reading) continue;
+    if (known) {
+      ++reading->known;
+    } else {
+      reading->skipped.emplace_back(record);
+    }
+  }
+}
+
 }  // namespace
 
 std::string GetRecordText(ZBadukTable& table) {
@@ -316,15 +337,12 @@ std::string GetRecordText(ZBadukTable& table) {
 }
 
 void SetRecordText(ZBadukTable& table, const std::string& text) {
-  if (text.empty()) return;
-  ReadingScope scope(table);
-  table.ResetBoard();
-  table.SetSoundEnabled(false);
-  std::string_view rest = text;
-  stType nextColor = stNone;
-  for (std::string_view record = TakeRecord(rest); !record.empty(); record = TakeRecord(rest)) {
-    ReadRecord(table, std::string(record), nextColor);
-  }
+  ReadRecords(table, text, nullptr);
+}
+
+void SetRecordTextWithReading(ZBadukTable& table, const std::string& text,
+                              RecordTextReading& reading) {
+  ReadRecords(table, text, &reading);
 }
 
 void SetPresetStone(ZBadukTable& table, int X, int Y, int Typ, int Shape, const std::string& Text,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/baduk_table.h"
 
@@ -14,6 +15,13 @@ namespace dolmira {
 // colour of the next move. Moves the board to its last move first.
 std::string GetRecordText(ZBadukTable& table);
 
+// What reading a record text met besides the board: how many records it knew, and each record
+// it skipped for a key it does not know (trimmed, code page 949), in the order of the text.
+struct RecordTextReading {
+  int known = 0;
+  std::vector<std::string> skipped;
+};
+
 // Replaces the board's record with the one in `text`; an empty text changes nothing. Records
 // are read up to the first empty one; unknown records and points off the board are skipped, and
 // a number that does not convert takes its default. Moves are played without the rule checks
@@ -21,6 +29,10 @@ std::string GetRecordText(ZBadukTable& table);
 // 0, row 0 is a pass, and seconds are held within the 16 bits a move-list entry keeps. Throws
 // ZMoveLimitError, with the moves before it read, for a move numbered beyond kMaxMoveNo.
 void SetRecordText(ZBadukTable& table, const std::string& text);
+
+// SetRecordText that also tells `reading` what it met, record by record as it goes.
+void SetRecordTextWithReading(ZBadukTable& table, const std::string& text,
+                              RecordTextReading& reading);
 
 // Sets up the cell (X, Y) when it lies on the board: its type, then a shape other than shNone,
 // then a non-empty text, then the preset flag. Only the low 8 bits of Typ and Shape are used.

@@ -33,13 +33,22 @@ TEST_F(MovePlayTest, FirstMoveTakesTheStartColourAndNumber) {
   EXPECT_EQ(SoundCount(), 1);
 }
 
-TEST_F(MovePlayTest, OccupiedPointIsRefusedSilently) {
+TEST_F(MovePlayTest, OccupiedPointIsRefusedSilentlyAndKeptInTheRefusedMoves) {
   table.PutStone(3, 3, true, 0);
   events.Take();
   EXPECT_EQ(table.PutStone(3, 3, true, 0), nullptr);
   EXPECT_TRUE(events.Take().empty());
   EXPECT_EQ(table.OrderNum(), 1);
   EXPECT_EQ(table.CurrStoneType(), stBlack);
+  EXPECT_TRUE(table.ReplaceList().empty());
+
+  // The refused white 2 is kept; white then plays 2 elsewhere, and black's 3 is refused too.
+  table.PutStone(4, 4, true, 0);
+  table.PutStone(4, 4, true, 0);
+  EXPECT_EQ(table.RefusedMoves(),
+            (std::vector<ZRefusedMove>{{2, stWhite, 3, 3}, {3, stBlack, 4, 4}}));
+  table.ResetBoard();
+  EXPECT_TRUE(table.RefusedMoves().empty());
 }
 
 TEST_F(MovePlayTest, CornerCaptureRecordsTheDeadStone) {

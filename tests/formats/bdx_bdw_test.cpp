@@ -137,6 +137,15 @@ TEST_F(FileTest, BdwTextEndsAtAZeroByte) {
   EXPECT_EQ(table.Moves().size(), 1u);
 }
 
+TEST_F(FileTest, BdwReadingCountsTheRecordsItKnowsAndKeepsThoseItSkips) {
+  // Records are trimmed; reading stops at the first empty one, so the last X is never met.
+  RecordTextReading reading;
+  LoadBdwBytes(table, "O1=B,3,3;\r\n  X=1 ;=5;C=W;O2=W,4,4;Q; ;X=2;", &reading);
+  EXPECT_EQ(reading.known, 3);
+  EXPECT_EQ(reading.skipped, (std::vector<std::string>{"X=1", "=5", "Q"}));
+  EXPECT_EQ(table.Moves().size(), 2u);
+}
+
 TEST_F(FileTest, BdwEmptyFileLoadsNothingAndMissingFileFails) {
   PlayMoves(table, {{3, 3}});
   LoadBdwFile(table, Write("empty.bdw", ""));

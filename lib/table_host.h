@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "board/baduk_table.h"
+#include "quiet_platform.h"
+#include "thread_installs.h"
+
+namespace dolmira::library {
+
+// A board of the core with the platform it runs on. The board is made, used and destroyed with
+// that platform in place on the calling thread (`Use`), whichever platform the host has.
+class TableHost {
+ public:
+  TableHost();
+  ~TableHost();
+  TableHost(const TableHost&) = delete;
+  TableHost& operator=(const TableHost&) = delete;
+
+  // The platform in place for one operation on the board.
+  ThreadInstalls Use() { return ThreadInstalls(platform_); }
+
+  ZBadukTable& Table() { return *table_; }
+  const ZBadukTable& Table() const { return *table_; }
+  QuietPlatform& Platform() { return platform_; }
+
+ private:
+  QuietPlatform platform_;
+  std::unique_ptr<ZBadukTable> table_;
+};
+
+}  // namespace dolmira::library
