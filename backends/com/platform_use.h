@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <windows.h>
 
 #include "win32_platform.h"
 
@@ -17,8 +17,7 @@ class PlatformUse {
   PlatformUse& operator=(const PlatformUse&) = delete;
 
  private:
-  static thread_local win32::Win32Platform* platform_;
-  static thread_local int users_;
+  DWORD thread_;
 };
 
 }  // namespace dolmira::com

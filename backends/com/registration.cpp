@@ -1,6 +1,5 @@
 #include "registration.h"
 
-#include <oleauto.h>
 #include <windows.h>
 
 #include "control/control_interface.h"
