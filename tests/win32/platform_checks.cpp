@@ -53,9 +53,9 @@ void CheckGlyphs(Win32Platform& platform) {
   // The mask lies inside the box (a digit has no overhang).
   CHECK(digit.left >= 0 && digit.top >= 0 && digit.left + digit.width <= digit.boxWidth &&
         digit.top + digit.height <= digit.boxHeight);
-  // Grey levels: antialiased edges between none and full.
+  // Ink at full coverage somewhere (the mask is the drawing, not a blank or faint copy).
   CHECK(std::any_of(digit.coverage.begin(), digit.coverage.end(),
-                    [](std::uint8_t c) { return c > 0 && c < 255; }));
+                    [](std::uint8_t c) { return c == 255; }));
   const platform::TextMask wide = gdi.Rasterize({"Arial", 12, 12}, "88");
   CHECK(wide.boxWidth > 2 * digit.boxWidth);
   const platform::TextMask korean =

@@ -107,6 +107,31 @@ platform::Bitmap Printed(HWND window) {
   return picture;
 }
 
+// What the screen shows of the window and its child windows.
+platform::Bitmap Screenshot(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  RECT r;
+  GetWindowRect(window, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  platform::Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      picture.SetPixel(x, y, platform::Rgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return picture;
+}
+
 HWND FindTopLevel(const wchar_t* title) {
   return FindWindowW(nullptr, title);
 }
@@ -231,6 +256,7 @@ void CheckHostedPanel(const std::string& pictures) {
   // A user board window: opened from the bar, with its own board that shows the viewer's move,
   // and closed by its close box.
   table.SetOrderNo(37);
+  if (!pictures.empty()) WriteBmp(Screenshot(hosted.frame), pictures + "/panel.bmp");
   SendMessageW(hosted.WindowOf("BtnUserBoard"), BM_CLICK, 0, 0);
   hosted.host.Reconcile();
   HWND userBoard = FindTopLevel(L"\uC0AC\uC6A9\uC790 \uAE30\uBCF4");
@@ -245,8 +271,7 @@ void CheckHostedPanel(const std::string& pictures) {
     CHECK(TextOf(view.WindowOf(window.Find("ComboOrderNo"))) == L"36");
     UpdateWindow(userBoard);
     if (!pictures.empty()) {
-      WriteBmp(Printed(hosted.host.Handle()), pictures + "/panel.bmp");
-      WriteBmp(Printed(userBoard), pictures + "/user_board.bmp");
+      WriteBmp(Screenshot(userBoard), pictures + "/user_board.bmp");
     }
     SendMessageW(userBoard, WM_CLOSE, 0, 0);
     hosted.host.Reconcile();
