@@ -19,6 +19,7 @@ struct FormStyle {
   platform::ColorValue color = platform::kColorBtnFace;
   std::string face;  // code page 949
   int height = 13;   // character height in pixels
+  // Korean captions (the user board's "놓아보기" in Arial too) need the Hangul character set.
   bool hangul = true;
 };
 

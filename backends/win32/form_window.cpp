@@ -83,7 +83,6 @@ FormWindow::FormWindow(platform::Form& form, HWND owner, std::function<void()> a
   style.color = platform::kColorBtnFace;
   style.face = userBoard ? "Arial" : text::Utf8ToCp949("굴림");
   style.height = userBoard ? 12 : 13;
-  style.hangul = !userBoard;
   DWORD windowStyle = userBoard ? WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN
                                 : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD exStyle = userBoard ? 0 : WS_EX_DLGMODALFRAME;
