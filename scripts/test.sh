@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
-# sanitizers, the core's suites as WebAssembly under Node, the web control in Chromium, and each
-# fuzz target for a fixed number of runs.
+# sanitizers, the core's suites as WebAssembly under Node, the web control in Chromium, each
+# fuzz target for a fixed number of runs, and the Windows control under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -32,3 +32,5 @@ for target in build/fuzz/fuzz/*_fuzz; do
     -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
+
+scripts/test_windows.sh

@@ -121,14 +121,8 @@ EventConnectionPoint::EventConnectionPoint(IConnectionPointContainer& container,
     : container_(container), control_(control) {}
 
 EventConnectionPoint::~EventConnectionPoint() {
-  DisconnectAll();
-}
-
-void EventConnectionPoint::DisconnectAll() {
-  const auto connections = std::move(connections_);
-  connections_.clear();
-  ConnectionsChanged();
-  for (const Connection& connection : connections)
+  // The control is gone by now: the sinks are only let go.
+  for (const Connection& connection : connections_)
     connection.sink->Release();
 }
 

@@ -18,7 +18,7 @@ class EventConnectionPoint final : public IConnectionPoint {
  public:
   // `container` is the control object that holds this point; `control` receives the sink.
   EventConnectionPoint(IConnectionPointContainer& container, control::TDolmiraX& control);
-  // Releases every sink still connected.
+  // Releases every sink still connected; the control is gone by then and hears nothing.
   ~EventConnectionPoint();
   EventConnectionPoint(const EventConnectionPoint&) = delete;
   EventConnectionPoint& operator=(const EventConnectionPoint&) = delete;
@@ -32,9 +32,6 @@ class EventConnectionPoint final : public IConnectionPoint {
   HRESULT STDMETHODCALLTYPE Advise(IUnknown* sink, DWORD* cookie) override;
   HRESULT STDMETHODCALLTYPE Unadvise(DWORD cookie) override;
   HRESULT STDMETHODCALLTYPE EnumConnections(IEnumConnections** out) override;
-
-  // Releases every sink (the control is going away).
-  void DisconnectAll();
 
  private:
   class Forwarder;

@@ -93,16 +93,21 @@ bool UnregisterServer() {
     const LONG removed = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
     done = done && (removed == ERROR_SUCCESS || removed == ERROR_FILE_NOT_FOUND);
   }
+  // The type library's registration, when there is one.
+  const std::wstring libraryKey = L"TypeLib\\" + Braced(kTypeLibrary.libraryId) + L"\\" +
+                                  std::to_wstring(kTypeLibrary.majorVersion) + L"." +
+                                  std::to_wstring(kTypeLibrary.minorVersion);
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, libraryKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return done;
+  RegCloseKey(key);
   GUID libraryId{};
-  const std::wstring braced = Braced(kTypeLibrary.libraryId);
-  if (FAILED(CLSIDFromString(braced.c_str(), &libraryId))) return false;
+  if (FAILED(CLSIDFromString(Braced(kTypeLibrary.libraryId).c_str(), &libraryId))) return false;
   const HRESULT unregistered = UnRegisterTypeLib(
       libraryId, static_cast<WORD>(kTypeLibrary.majorVersion),
       static_cast<WORD>(kTypeLibrary.minorVersion), static_cast<LCID>(kTypeLibrary.locale),
       sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32);
-  // A library that was never registered is as good as removed.
-  return done && (SUCCEEDED(unregistered) || unregistered == TYPE_E_REGISTRYACCESS ||
-                  unregistered == TYPE_E_CANTLOADLIBRARY);
+  return done && SUCCEEDED(unregistered);
 }
 
 }  // namespace dolmira::com

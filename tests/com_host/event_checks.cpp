@@ -70,6 +70,7 @@ void CheckEvents() {
 
   // Releasing the control while the sink is connected: OnDestroy reaches it.
   point.Reset();
+  points.Reset();
   container.Reset();
   classInfo.Reset();
   coclass.Reset();

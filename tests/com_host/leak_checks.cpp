@@ -3,30 +3,59 @@
 
 #include "host.h"
 
-#include <psapi.h>
-
+#include <cstdint>
 #include <cstdio>
 
 namespace com_host {
 namespace {
 
+// What the process holds. Wine answers neither handle counts nor GDI and USER object counts,
+// so handles are probed: the system gives a new handle the lowest free value, which rises when
+// handles leak. Memory is the committed private memory of the whole address space.
 struct Usage {
-  DWORD handles = 0;
-  DWORD gdi = 0;
-  DWORD user = 0;
-  SIZE_T memory = 0;
+  std::uintptr_t kernelHandle = 0;
+  std::uintptr_t gdiHandle = 0;
+  int windows = 0;
+  std::uint64_t memory = 0;
 };
+
+std::uint64_t CommittedPrivateMemory() {
+  std::uint64_t total = 0;
+  MEMORY_BASIC_INFORMATION region{};
+  const char* address = nullptr;
+  while (VirtualQuery(address, &region, sizeof region) == sizeof region) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    address = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+    if (address < static_cast<const char*>(region.BaseAddress)) break;
+  }
+  return total;
+}
+
+int ThreadWindows() {
+  int count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND, LPARAM counter) {
+        ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
+       window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr))
+    ++count;
+  return count;
+}
 
 Usage Measure() {
   Usage usage;
-  GetProcessHandleCount(GetCurrentProcess(), &usage.handles);
-  usage.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  usage.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof counters;
-  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                       sizeof counters);
-  usage.memory = counters.PrivateUsage;
+  HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  usage.kernelHandle = reinterpret_cast<std::uintptr_t>(event);
+  CloseHandle(event);
+  HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+  usage.gdiHandle = reinterpret_cast<std::uintptr_t>(brush) & 0xFFFF;
+  DeleteObject(brush);
+  usage.windows = ThreadWindows();
+  usage.memory = CommittedPrivateMemory();
   return usage;
 }
 
@@ -67,15 +96,18 @@ void CheckLeaks(int cycles) {
     ok = Cycle(record);
   const Usage after = Measure();
   Check(ok, "every cycle loads, creates, releases and unloads");
-  const long long grown =
-      static_cast<long long>(after.memory) - static_cast<long long>(before.memory);
+  const auto grown = static_cast<long long>(after.memory) - static_cast<long long>(before.memory);
   std::printf(
-      "leak check: %d cycles, handles %lu -> %lu, GDI %lu -> %lu, USER %lu -> %lu, "
-      "private memory %+lld KB\n",
-      cycles, before.handles, after.handles, before.gdi, after.gdi, before.user, after.user,
-      grown / 1024);
-  Check(after.handles <= before.handles, "no handles leak");
-  Check(after.gdi <= before.gdi && after.user <= before.user, "no GDI or USER objects leak");
+      "leak check: %d cycles, next handle %#llx -> %#llx, next GDI handle %#llx -> %#llx, "
+      "windows %d -> %d, committed memory %lld KB, %+lld KB after\n",
+      cycles, static_cast<unsigned long long>(before.kernelHandle),
+      static_cast<unsigned long long>(after.kernelHandle),
+      static_cast<unsigned long long>(before.gdiHandle),
+      static_cast<unsigned long long>(after.gdiHandle), before.windows, after.windows,
+      static_cast<long long>(before.memory / 1024), grown / 1024);
+  Check(after.kernelHandle <= before.kernelHandle, "no handles leak");
+  Check(after.gdiHandle <= before.gdiHandle, "no GDI objects leak");
+  Check(after.windows <= before.windows, "no windows leak");
   // Less than 64 bytes a cycle: a leak of the control, its board or its pictures would be
   // kilobytes a cycle.
   Check(grown < static_cast<long long>(cycles) * 64, "no memory leaks");

@@ -106,9 +106,8 @@ void CheckInterface(ITypeLib* library) {
         "IDolmiraX: name and description");
   TYPEATTR* attributes = nullptr;
   dispatch->GetTypeAttr(&attributes);
-  Check(attributes->typekind == TKIND_DISPATCH && (attributes->wTypeFlags & TYPEFLAG_FDUAL) &&
-            (attributes->wTypeFlags & TYPEFLAG_FOLEAUTOMATION),
-        "IDolmiraX: dual and automation-compatible");
+  Check(attributes->typekind == TKIND_DISPATCH && (attributes->wTypeFlags & TYPEFLAG_FDUAL),
+        "IDolmiraX: dual");
   dispatch->ReleaseTypeAttr(attributes);
 
   // The vtable side: the members in table order after IDispatch's seven methods.
@@ -120,6 +119,9 @@ void CheckInterface(ITypeLib* library) {
     return;
   }
   vtable->GetTypeAttr(&attributes);
+  Check(
+      attributes->typekind == TKIND_INTERFACE && (attributes->wTypeFlags & TYPEFLAG_FOLEAUTOMATION),
+      "IDolmiraX: automation-compatible");
   UINT members = 0;
   for (const DispEntry& entry : kDolmiraXInterface)
     members += entry.access != DispAccess::Event;
