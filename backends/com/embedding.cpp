@@ -126,6 +126,9 @@ HRESULT DolmiraObject::GetUserType(DWORD form, LPOLESTR* type) {
 HRESULT DolmiraObject::SetExtent(DWORD aspect, SIZEL* size) {
   if (!size) return E_POINTER;
   if (aspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
+  // While the control has its window, the window's size is the control's (the container sets it
+  // through SetObjectRects); the extent then only tells the container's own measure.
+  if (host_.Handle()) return S_OK;
   const SIZE pixels = ToPixels(*size);
   SizeChanged(pixels.cx, pixels.cy);
   return S_OK;

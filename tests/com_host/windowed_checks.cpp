@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "board/baduk_table.h"
 #include "control/dolmira_x.h"
+#include "formats/record_text.h"
 #include "headless/headless_platform.h"
 #include "host.h"
 #include "sink.h"
@@ -68,15 +70,18 @@ bool SamePicture(const dolmira::platform::Bitmap& a, const dolmira::platform::Bi
   return true;
 }
 
-// The record text of the first `moves` moves of the sample game.
+// The record text of the first `moves` moves of the sample game, played by the core with the
+// rules on (its captures become D records).
 std::wstring SampleRecord(int moves) {
-  std::wstring record;
+  dolmira::headless::HeadlessPlatform platform;
+  dolmira::ZBadukTable table;
+  table.SetSoundEnabled(false);
   for (int i = 0; i < moves; ++i) {
     const auto [x, y] = dolmira::test::SampleGame()[i];
-    record += L"O" + std::to_wstring(i + 1) + (i % 2 ? L"=W," : L"=B,") + std::to_wstring(x) +
-              L"," + std::to_wstring(y) + L";";
+    table.PutStone(x, y, true, 0);
   }
-  return record;
+  const std::string record = dolmira::GetRecordText(table);
+  return std::wstring(record.begin(), record.end());
 }
 
 // Where the middle of cell (x, y) lies in the board's window: the layout of the same control
