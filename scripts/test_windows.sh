@@ -103,8 +103,11 @@ run_suite() {  # run_suite win32|win64 LOADER BUILD_DIR [OTHER_CONTROL]
       'C:\dolmira\Dolmira32.ocx'
   fi
   echo "$arch: windowed"
-  DISPLAY=":$display" DOLMIRA_BUILTIN_GLYPHS=1 run_host "$loader" 'C:\dolmira\com_host.exe' 'C:\dolmira\Dolmira.ocx' \
-    --windowed
+  DISPLAY=":$display" DOLMIRA_BUILTIN_GLYPHS=1 run_host "$loader" 'C:\dolmira\com_host.exe' \
+    'C:\dolmira\Dolmira.ocx' --windowed 'C:\dolmira'
+  # Screenshots of the control in its container and of a user board window, to look at.
+  mkdir -p "$build/screenshots"
+  cp "$dir"/*.bmp "$build/screenshots/" 2>/dev/null || true
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   unset WINEPREFIX WINEARCH
 }

@@ -81,6 +81,7 @@ void CheckPersistence();
 void CheckSafetyAndEmbedding();
 void CheckUnloading();
 void CheckLeaks(int cycles);
-void CheckWindowed();
+// With a folder, the windowed checks leave screenshots of the control and a user board there.
+void CheckWindowed(const std::wstring& screenshots);
 
 }  // namespace com_host

@@ -1,5 +1,6 @@
-// The control's test host, run under Wine: com_host.exe CONTROL [--windowed] [--typelib OTHER]
-// checks CONTROL headless (or, with --windowed, in a container window on a display), and with
+// The control's test host, run under Wine: com_host.exe CONTROL [--windowed [SCREENSHOTS]]
+// [--typelib OTHER] checks CONTROL headless (or, with --windowed, in a container window on a
+// display, leaving screenshots in the folder SCREENSHOTS when given), and with
 // --typelib only reads the type library of OTHER (a control of the other architecture). Prints
 // "N passed, M failed" and exits 1 on a failure.
 
@@ -56,7 +57,7 @@ std::wstring ErrorDescription() {
 int wmain(int argc, wchar_t** argv) {
   using namespace com_host;
   if (argc < 2) {
-    std::printf("usage: com_host CONTROL [--windowed] [--typelib OTHER]\n");
+    std::printf("usage: com_host CONTROL [--windowed [SCREENSHOTS]] [--typelib OTHER]\n");
     return 2;
   }
   controlPath = argv[1];
@@ -66,7 +67,7 @@ int wmain(int argc, wchar_t** argv) {
     CheckTypeLibrary(argv[3], false);
   } else if (mode == L"--windowed") {
     CheckRegistration();
-    CheckWindowed();
+    CheckWindowed(argc > 3 ? argv[3] : L"");
   } else {
     CheckTypeLibrary(controlPath, true);
     CheckRegistration();

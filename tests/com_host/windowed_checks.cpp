@@ -107,6 +107,28 @@ HWND ChildAt(HWND parent, POINT at) {
   return child == parent ? nullptr : child;
 }
 
+// What the screen shows of `window` and its child windows, written as a BMP file into
+// `folder` (nothing without one).
+void Screenshot(HWND window, const std::wstring& folder, const char* name) {
+  if (folder.empty()) return;
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  RECT r;
+  GetWindowRect(window, &r);
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  dolmira::platform::Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const COLORREF c = GetPixel(screen, r.left + x, r.top + y);
+      picture.SetPixel(x, y, dolmira::platform::Rgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  dolmira::win32::test::WriteBmp(picture, std::string(folder.begin(), folder.end()) + "\\" + name);
+}
+
 std::vector<HWND> TopLevelWindows() {
   std::vector<HWND> windows;
   EnumThreadWindows(
@@ -124,7 +146,7 @@ using AxGetControl = HRESULT(WINAPI*)(HWND, IUnknown**);
 
 }  // namespace
 
-void CheckWindowed() {
+void CheckWindowed(const std::wstring& screenshots) {
   HMODULE atl = LoadLibraryW(L"atl.dll");
   auto init =
       reinterpret_cast<AxWinInit>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxWinInit")));
@@ -225,6 +247,7 @@ void CheckWindowed() {
   Pump();
   Check(board && dolmira::win32::test::MatchesGolden(Printed(board), "viewer_game", ""),
         "the board's pixels equal the golden picture");
+  Screenshot(frame, screenshots, "control.bmp");
 
   // A user board window opens from the bar and closes.
   const std::vector<HWND> before = TopLevelWindows();
@@ -240,6 +263,7 @@ void CheckWindowed() {
   }
   Check(opened != nullptr, "a user board window opens");
   if (opened) {
+    Screenshot(opened, screenshots, "user_board.bmp");
     SendMessageW(opened, WM_CLOSE, 0, 0);
     Pump();
     Check(!IsWindow(opened) || !IsWindowVisible(opened), "the user board window closes");
