@@ -39,7 +39,8 @@ check_binary() {  # check_binary FILE MACHINE
   count $ok "$name imports system DLLs only (not: $foreign)"
   if [ "${file##*.}" = ocx ]; then
     local exports
-    exports=$("$objdump" -p "$file" | sed -n 's/^\s*\[\s*[0-9]*\] //p' | sort | tr '\n' ' ')
+    exports=$("$objdump" -p "$file" | sed -n 's/^\s*\[\s*[0-9]*\] \([A-Za-z_][A-Za-z0-9_]*\)$/\1/p' |
+      sort | tr '\n' ' ')
     if [ "$exports" = "DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer " ]
     then ok=1; else ok=0; fi
     count $ok "$name exports the four functions (has: $exports)"
@@ -69,6 +70,7 @@ done
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+echo "Xvfb on :$display (process $xvfb_pid)"
 
 # Runs a host under Wine and adds up its closing line.
 run_host() {  # run_host LOADER ARGS...
@@ -90,20 +92,21 @@ run_host() {  # run_host LOADER ARGS...
 run_suite() {  # run_suite win32|win64 LOADER BUILD_DIR [OTHER_CONTROL]
   local arch=$1 loader=$2 build=$3 other=${4:-}
   export WINEPREFIX="$work/$arch" WINEARCH=$arch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  "$loader" wineboot -i >/dev/null 2>&1
+  # Booted with the display: a prefix booted without one fails its first windowed runs.
+  env DISPLAY=":$display" "$loader" wineboot -i >/dev/null 2>&1
   local dir="$WINEPREFIX/drive_c/dolmira"
   mkdir -p "$dir"
   cp "$build/backends/com/Dolmira.ocx" "$build/tests/com_host/com_host.exe" "$dir/"
   echo "$arch: headless"
-  run_host "$loader" 'C:\dolmira\com_host.exe' 'C:\dolmira\Dolmira.ocx'
+  run_host env -u DISPLAY "$loader" 'C:\dolmira\com_host.exe' 'C:\dolmira\Dolmira.ocx'
   if [ -n "$other" ]; then
     cp "$other" "$dir/Dolmira32.ocx"
     echo "$arch: the 32-bit control's type library"
-    run_host "$loader" 'C:\dolmira\com_host.exe' 'C:\dolmira\Dolmira.ocx' --typelib \
+    run_host env -u DISPLAY "$loader" 'C:\dolmira\com_host.exe' 'C:\dolmira\Dolmira.ocx' --typelib \
       'C:\dolmira\Dolmira32.ocx'
   fi
   echo "$arch: windowed"
-  DISPLAY=":$display" DOLMIRA_BUILTIN_GLYPHS=1 run_host "$loader" 'C:\dolmira\com_host.exe' \
+  run_host env DISPLAY=":$display" DOLMIRA_BUILTIN_GLYPHS=1 "$loader" 'C:\dolmira\com_host.exe' \
     'C:\dolmira\Dolmira.ocx' --windowed 'C:\dolmira'
   # Screenshots of the control in its container and of a user board window, to look at.
   mkdir -p "$build/screenshots"

@@ -129,15 +129,14 @@ void Screenshot(HWND window, const std::wstring& folder, const char* name) {
   dolmira::win32::test::WriteBmp(picture, std::string(folder.begin(), folder.end()) + "\\" + name);
 }
 
+BOOL CALLBACK ListVisible(HWND window, LPARAM list) {
+  if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
 std::vector<HWND> TopLevelWindows() {
   std::vector<HWND> windows;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM list) {
-        if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumThreadWindows(GetCurrentThreadId(), ListVisible, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 
