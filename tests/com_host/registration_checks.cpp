@@ -3,6 +3,7 @@
 // identifier; DllCanUnloadNow.
 
 #include <string>
+#include <vector>
 
 #include "control/control_interface.h"
 #include "host.h"
@@ -72,6 +73,26 @@ void CheckKeys(const std::wstring& modulePath) {
   Check(KeyExists(kLibraryKey + L"\\1.0"), "type library registered");
 }
 
+// The version resource: file version 1.1.0.8, marked self-registering.
+void CheckVersion(const wchar_t* path) {
+  DWORD ignored = 0;
+  std::vector<char> data(GetFileVersionInfoSizeW(path, &ignored));
+  if (data.empty() || !GetFileVersionInfoW(path, 0, static_cast<DWORD>(data.size()), data.data())) {
+    Check(false, "a version resource");
+    return;
+  }
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length);
+  Check(
+      fixed && fixed->dwFileVersionMS == MAKELONG(1, 1) && fixed->dwFileVersionLS == MAKELONG(8, 0),
+      "file version 1.1.0.8");
+  void* mark = nullptr;
+  Check(VerQueryValueW(data.data(), L"\\StringFileInfo\\040904E4\\OleSelfRegister", &mark,
+                       &length) != 0,
+        "marked OleSelfRegister");
+}
+
 }  // namespace
 
 void CheckRegistration() {
@@ -80,6 +101,10 @@ void CheckRegistration() {
   if (!module) return;
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(module, path, MAX_PATH);
+  CheckVersion(path);
+  HANDLE toolbox = LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_BITMAP, 0, 0, 0);
+  Check(toolbox != nullptr, "toolbox bitmap resource 1");
+  if (toolbox) DeleteObject(toolbox);
 
   CheckResult(CallExport(module, "DllUnregisterServer"), S_OK, "unregistering when not registered");
   CheckResult(CallExport(module, "DllRegisterServer"), S_OK, "DllRegisterServer");

@@ -186,6 +186,29 @@ void CheckWindowed(const std::wstring& screenshots) {
   if (points) points->FindConnectionPoint(DIID_IDolmiraXEvents, point.Out());
   Check(point && point->Advise(sink, &cookie) == S_OK, "the host's sink connects");
 
+  // The window's own events: activation by the container, a paint, deactivation.
+  Ref<IOleObject> ole;
+  Ref<IOleClientSite> site;
+  Ref<IOleInPlaceObject> inPlace;
+  control->QueryInterface(IID_IOleObject, ole.OutVoid());
+  control->QueryInterface(IID_IOleInPlaceObject, inPlace.OutVoid());
+  if (ole) ole->GetClientSite(site.Out());
+  sink->ClearCalls();
+  RECT area{0, 0, kWidth, kHeight};
+  if (ole && site) ole->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site.Get(), 0, container, &area);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Pump();
+  if (inPlace) inPlace->UIDeactivate();
+  Pump();
+  std::vector<DISPID> order;
+  bool plain = true;
+  for (const auto& call : sink->Calls()) {
+    if (order.empty() || order.back() != call.dispId) order.push_back(call.dispId);
+    plain = plain && call.types.empty();
+  }
+  Check(order == std::vector<DISPID>{1, 16, 7} && plain,
+        "OnActivate (1), OnPaint (16), OnDeactivate (7) without arguments");
+
   // A click on the black stone of (4, 16): OnClickStone (4, 16, "B", "") as 16-bit integers and
   // strings.
   Bstr oneMove(L"O1=B,4,16;");
@@ -273,6 +296,9 @@ void CheckWindowed(const std::wstring& screenshots) {
   point.Reset();
   points.Reset();
   oleWindow.Reset();
+  ole.Reset();
+  site.Reset();
+  inPlace.Reset();
   control.Reset();
   unknown.Reset();
   DestroyWindow(frame);
