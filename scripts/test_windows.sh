@@ -97,6 +97,8 @@ run_suite() {  # run_suite win32|win64 LOADER BUILD_DIR [OTHER_CONTROL]
   local dir="$WINEPREFIX/drive_c/dolmira"
   mkdir -p "$dir"
   cp "$build/backends/com/Dolmira.ocx" "$build/tests/com_host/com_host.exe" "$dir/"
+  cp samples/sample.sgf "$dir/sample.sgf"
+  cp samples/sample.sgf "$dir/기보.sgf"
   echo "$arch: headless"
   run_host env -u DISPLAY "$loader" 'C:\dolmira\com_host.exe' 'C:\dolmira\Dolmira.ocx'
   if [ -n "$other" ]; then

@@ -2,6 +2,7 @@
 // Korean text both ways, ObjectHTML, argument checks and failures with error information.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/control_interface.h"
@@ -124,6 +125,17 @@ void CheckMembers() {
   Check(!ErrorDescription().empty(), "the failure carries the error's message");
   Check(Get(control.Get(), &IDolmiraX::get_DATA) == kRecordJoined,
         "a failed LoadFile leaves the stored texts");
+  // Record files beside the host (the test script puts the sample game there under an ASCII and
+  // a Korean name): both load, and the stored texts stay.
+  const std::pair<const wchar_t*, const char*> files[] = {
+      {L"C:\\dolmira\\sample.sgf", "LoadFile of an ASCII name"},
+      {L"C:\\dolmira\\기보.sgf", "LoadFile of a Korean name"}};
+  for (const auto& [name, what] : files) {
+    Bstr file(name);
+    CheckResult(control->LoadFile(file.Get()), S_OK, what);
+  }
+  Check(Get(control.Get(), &IDolmiraX::get_DATA) == kRecordJoined,
+        "LoadFile leaves DATA as written");
   Ref<ISupportErrorInfo> errors;
   control->QueryInterface(IID_ISupportErrorInfo, errors.OutVoid());
   Check(errors && errors->InterfaceSupportsErrorInfo(IID_IDolmiraX) == S_OK,
