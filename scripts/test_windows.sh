@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows control: builds Dolmira.ocx and its test host for 32-bit (preset windows) and
-# 64-bit (preset windows64) hosts, and runs each host under Wine in a new prefix of its own
-# architecture, headless and then windowed under an Xvfb started and stopped here. A kernel that
+# The Windows control: builds Dolmira.ocx, its test host and the Win32 platform's test program for
+# 32-bit (preset windows) and 64-bit (preset windows64) hosts, and runs them under Wine in a new
+# prefix of each architecture, headless and then windowed under an Xvfb started and stopped here. A kernel that
 # cannot run 32-bit programs runs the 64-bit suite only and checks the 32-bit control statically:
 # machine type, exports, imports of system DLLs only, and its type library read back by the
 # 64-bit host. The last line sums every suite that ran: "N passed, M failed".
@@ -16,13 +16,13 @@ count() {  # count PASSED_OK DESCRIPTION
 
 for preset in windows windows64; do
   cmake --preset "$preset" >/dev/null
-  targets=(com_host)
+  targets=(com_host test_win32)
   [ "$preset" = windows ] && targets+=(dolmira_cab)
   cmake --build --preset "$preset" --target "${targets[@]}"
 done
 
 # What a control and a program of ours may import: system DLLs only.
-system_dlls='^(kernel32|user32|gdi32|advapi32|ole32|oleaut32|msvcrt|comctl32|comdlg32|winmm|shell32|psapi)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|advapi32|ole32|oleaut32|msvcrt|comctl32|comdlg32|winmm|shell32|version)\.dll$'
 check_binary() {  # check_binary FILE MACHINE
   local file=$1 machine=$2 objdump=i686-w64-mingw32-objdump
   [ "$machine" = pei-x86-64 ] && objdump=x86_64-w64-mingw32-objdump
@@ -50,6 +50,8 @@ check_binary build/windows/backends/com/Dolmira.ocx pei-i386
 check_binary build/windows/tests/com_host/com_host.exe pei-i386
 check_binary build/windows64/backends/com/Dolmira.ocx pei-x86-64
 check_binary build/windows64/tests/com_host/com_host.exe pei-x86-64
+check_binary build/windows/tests/win32/test_win32.exe pei-i386
+check_binary build/windows64/tests/win32/test_win32.exe pei-x86-64
 cab_files=$(gcab --list build/windows/cab/Dolmira.cab 2>/dev/null | sort | tr '\n' ' ' || true)
 if [ "$cab_files" = "Dolmira.inf Dolmira.ocx " ]; then ok=1; else ok=0; fi
 count $ok "Dolmira.cab holds the control and its .inf"
@@ -76,9 +78,10 @@ echo "Xvfb on :$display (process $xvfb_pid)"
 run_host() {  # run_host LOADER ARGS...
   local output
   output=$("$@" 2>&1 | tr -d '\r') || true
-  grep -v '^[0-9]* passed, [0-9]* failed$' <<<"$output" || true
+  grep -Ev '^([a-z]+: )?[0-9]+ passed, [0-9]+ failed$' <<<"$output" || true
   local summary
-  summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' <<<"$output" | tail -n 1 || true)
+  summary=$(grep -E '^([a-z]+: )?[0-9]+ passed, [0-9]+ failed$' <<<"$output" | tail -n 1 |
+    sed 's/^[a-z]*: //' || true)
   if [ -z "$summary" ]; then
     count 0 "the host ran to its end ($*)"
     return
@@ -96,7 +99,9 @@ run_suite() {  # run_suite win32|win64 LOADER BUILD_DIR [OTHER_CONTROL]
   env DISPLAY=":$display" "$loader" wineboot -i >/dev/null 2>&1
   local dir="$WINEPREFIX/drive_c/dolmira"
   mkdir -p "$dir"
-  cp "$build/backends/com/Dolmira.ocx" "$build/tests/com_host/com_host.exe" "$dir/"
+  cp "$build/backends/com/Dolmira.ocx" "$build/tests/com_host/com_host.exe" \
+    "$build/tests/win32/test_win32.exe" "$dir/"
+  mkdir -p "$dir/platform"
   cp samples/sample.sgf "$dir/sample.sgf"
   cp samples/sample.sgf "$dir/기보.sgf"
   echo "$arch: headless"
@@ -107,12 +112,18 @@ run_suite() {  # run_suite win32|win64 LOADER BUILD_DIR [OTHER_CONTROL]
     run_host env -u DISPLAY "$loader" 'C:\dolmira\com_host.exe' 'C:\dolmira\Dolmira.ocx' --typelib \
       'C:\dolmira\Dolmira32.ocx'
   fi
+  echo "$arch: the Win32 platform, headless"
+  run_host env -u DISPLAY "$loader" 'C:\dolmira\test_win32.exe'
+  echo "$arch: the Win32 platform, windowed"
+  run_host env DISPLAY=":$display" "$loader" 'C:\dolmira\test_win32.exe' --windowed --pictures 'C:\dolmira\platform'
   echo "$arch: windowed"
   run_host env DISPLAY=":$display" DOLMIRA_BUILTIN_GLYPHS=1 "$loader" 'C:\dolmira\com_host.exe' \
     'C:\dolmira\Dolmira.ocx' --windowed 'C:\dolmira'
-  # Screenshots of the control in its container and of a user board window, to look at.
-  mkdir -p "$build/screenshots"
+  # Screenshots of the control in its container and of a user board window (the platform's own
+  # under platform/), to look at.
+  mkdir -p "$build/screenshots/platform"
   cp "$dir"/*.bmp "$build/screenshots/" 2>/dev/null || true
+  cp "$dir"/platform/*.bmp "$build/screenshots/platform/" 2>/dev/null || true
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   unset WINEPREFIX WINEARCH
 }
