@@ -46,7 +46,9 @@ wine_idl=build/wine-idl
 if [ ! -f "$wine_idl/usr/include/wine/wine/windows/ocidl.idl" ]; then
   download=$(mktemp -d)
   chmod 777 "$download"  # apt-get download writes as its own user
-  (cd "$download" && apt-get download -qq libwine-dev)
+  # A package list older than the archive names a file that is gone: read the lists anew then.
+  (cd "$download" && apt-get download -qq libwine-dev) ||
+    { "${as_root[@]}" apt-get update -qq && (cd "$download" && apt-get download -qq libwine-dev); }
   rm -rf "$wine_idl"
   mkdir -p "$wine_idl"
   dpkg -x "$download"/libwine-dev_*.deb "$wine_idl"
