@@ -179,7 +179,6 @@ class DolmiraObject final : public IDolmiraX,
   DWORD viewAdviseFlags_ = 0;
   IOleInPlaceSite* inPlaceSite_ = nullptr;
   bool uiActive_ = false;
-  int freezeCount_ = 0;
 };
 
 }  // namespace dolmira::com

@@ -191,8 +191,9 @@ HRESULT DolmiraObject::OnAmbientPropertyChange(DISPID) {
   return S_OK;
 }
 
-HRESULT DolmiraObject::FreezeEvents(BOOL freeze) {
-  freezeCount_ += freeze ? 1 : (freezeCount_ > 0 ? -1 : 0);
+HRESULT DolmiraObject::FreezeEvents(BOOL) {
+  // Events go to the sinks in the middle of the operation that raised them, frozen or not: a
+  // held event could no longer change a key or reach a sink before the control goes.
   return S_OK;
 }
 
