@@ -13,6 +13,15 @@ packages=(
   libcli11-dev nlohmann-json3-dev help2man bash-completion
 )
 
+# The Windows control: the mingw-w64 cross compilers of both architectures (posix threads) with
+# widl and windres, Wine of both architectures to register and test it, Xvfb for its windowed
+# checks, gcab for its .cab, and stb's sources for the JPEG decoder compiled by the cross compiler.
+# Wine's 32-bit half is an i386 package.
+packages+=(
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine32:i386 wine64
+  xvfb xauth gcab libstb-dev
+)
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -20,11 +29,31 @@ for package in "${packages[@]}"; do
 done
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${as_root[@]}" dpkg --add-architecture i386
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${as_root[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 \
     "${missing[@]}"
+fi
+
+# widl reads the system's IDL files (oaidl.idl, ocidl.idl...), which Debian's mingw packages do
+# not ship; libwine-dev has them. Its package is only unpacked, into build/, not installed (that
+# would pull in a large library the build does not use).
+wine_idl=build/wine-idl
+if [ ! -f "$wine_idl/usr/include/wine/wine/windows/ocidl.idl" ]; then
+  download=$(mktemp -d)
+  chmod 777 "$download"  # apt-get download writes as its own user
+  # A package list older than the archive names a file that is gone: read the lists anew then.
+  (cd "$download" && apt-get download -qq libwine-dev) ||
+    { "${as_root[@]}" apt-get update -qq && (cd "$download" && apt-get download -qq libwine-dev); }
+  rm -rf "$wine_idl"
+  mkdir -p "$wine_idl"
+  dpkg -x "$download"/libwine-dev_*.deb "$wine_idl"
+  rm -rf "$download"
 fi
 
 # npm comes with the nodejs package of the machines we build on; Debian's own nodejs needs its

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite natively with address and undefined-behaviour
-# sanitizers, the library installed and its examples built against it, the core's suites as
-# WebAssembly under Node, the web control in Chromium, and each
-# fuzz target for a fixed number of runs.
+# sanitizers, the library installed and its examples built against it, the four-thread tests
+# under ThreadSanitizer, the core's suites as WebAssembly under Node, the web control in
+# Chromium, each fuzz target for a fixed number of runs, and the Windows control under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -41,3 +41,5 @@ for target in build/fuzz/fuzz/*_fuzz; do
     -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
+
+scripts/test_windows.sh

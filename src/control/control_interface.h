@@ -100,6 +100,7 @@ struct EnumValue {
 };
 struct EnumInfo {
   std::string_view name;
+  std::string_view id;
   std::array<EnumValue, 4> values{};
   int valueCount = 0;
 };
@@ -128,10 +129,17 @@ struct TypeLibraryInfo {
   std::string_view threadingModel = "Apartment";
   std::array<EnumInfo, 3> enums = {{
       {"TxActiveFormBorderStyle",
+       "E7BFE729-444D-494E-A4E0-199164A32B51",
        {{{"afbNone", 0}, {"afbSingle", 1}, {"afbSunken", 2}, {"afbRaised", 3}}},
        4},
-      {"TxPrintScale", {{{"poNone", 0}, {"poProportional", 1}, {"poPrintToFit", 2}}}, 3},
-      {"TxMouseButton", {{{"mbLeft", 0}, {"mbRight", 1}, {"mbMiddle", 2}}}, 3},
+      {"TxPrintScale",
+       "E4541468-29DF-4918-88C5-806F4C2A40E0",
+       {{{"poNone", 0}, {"poProportional", 1}, {"poPrintToFit", 2}}},
+       3},
+      {"TxMouseButton",
+       "5043341A-989E-454C-A96B-3554517F1207",
+       {{{"mbLeft", 0}, {"mbRight", 1}, {"mbMiddle", 2}}},
+       3},
   }};
 };
 

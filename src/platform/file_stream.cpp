@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "text/codec.h"
+
 namespace dolmira::platform {
 
 FileOpenError::FileOpenError(const std::string& fileName, const std::string& reason)
@@ -22,10 +24,21 @@ void RefuseOversizedFile(const std::string& fileName, std::int64_t size) {
 }
 
 FileStream::FileStream(const std::string& fileName) {
+#ifdef _WIN32
+  // Windows names files in UTF-16; its narrow calls would read the UTF-8 name in the machine's
+  // ANSI code page and miss every file whose name is not ASCII.
+  const std::u16string wide = text::Utf8ToUtf16(fileName);
+  const auto* name = reinterpret_cast<const wchar_t*>(wide.c_str());
+  struct _stat64 info {};
+  if (_wstat64(name, &info) != 0) throw FileOpenError(fileName, std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw FileOpenError(fileName, "not a regular file");
+  file_ = _wfopen(name, L"rb");
+#else
   struct stat info {};
   if (stat(fileName.c_str(), &info) != 0) throw FileOpenError(fileName, std::strerror(errno));
   if (!S_ISREG(info.st_mode)) throw FileOpenError(fileName, "not a regular file");
   file_ = std::fopen(fileName.c_str(), "rb");
+#endif
   if (!file_) throw FileOpenError(fileName, std::strerror(errno));
   size_ = static_cast<std::int64_t>(info.st_size);
 }

@@ -31,6 +31,10 @@ std::u16string Cp949ToUtf16(std::string_view cp949);
 // `utf16` as code page 949.
 std::string Utf16ToCp949(std::u16string_view utf16);
 
+// `utf8` as UTF-16: every character kept (beyond the Basic Multilingual Plane as surrogate
+// pairs); each ill-formed sequence becomes '?'.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
 // `utf16` as UTF-8: every character kept, also those beyond the Basic Multilingual Plane.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 

@@ -162,6 +162,14 @@ TEST(Codec, Utf16ToUtf8KeepsEveryCharacter) {
             "a?b?");  // unpaired surrogates
 }
 
+TEST(Codec, Utf8ToUtf16KeepsEveryCharacter) {
+  EXPECT_EQ(Utf8ToUtf16("기보 é 中 \xF0\x9F\x98\x80.bdw"), u"기보 é 中 \xD83D\xDE00.bdw");
+  EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16("\xF0\x9F\x98\x80똠")), "\xF0\x9F\x98\x80똠");
+  EXPECT_EQ(Utf8ToUtf16("a\xFF"
+                        "b"),
+            u"a?b");  // an ill-formed byte
+}
+
 TEST(Codec, Utf8ValidityAndRepair) {
   for (const char* good : {"", "plain", "기보", "\xF0\x9F\x98\x80", "caf\xC3\xA9"}) {
     EXPECT_TRUE(IsUtf8(good)) << good;

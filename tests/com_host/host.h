@@ -1,0 +1,87 @@
+#pragma once
+
+#include <objsafe.h>
+#include <ocidl.h>
+#include <olectl.h>
+#include <windows.h>
+
+#include <string>
+#include <utility>
+
+#include "Dolmira_h.h"
+
+// The test host: checks the control as a real host would, through COM only.
+namespace com_host {
+
+// Records one check; `what` names it in the failure line.
+void Check(bool passed, const std::string& what);
+// Checks that `result` is `expected`.
+void CheckResult(HRESULT result, HRESULT expected, const std::string& what);
+
+// A reference to a COM interface, released when it goes.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  ~Ref() { Reset(); }
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+  T* operator->() const { return pointer_; }
+  T* Get() const { return pointer_; }
+  explicit operator bool() const { return pointer_ != nullptr; }
+  // For out-parameters: releases the current interface first.
+  T** Out() {
+    Reset();
+    return &pointer_;
+  }
+  void** OutVoid() { return reinterpret_cast<void**>(Out()); }
+  void Reset() {
+    if (pointer_) std::exchange(pointer_, nullptr)->Release();
+  }
+
+ private:
+  T* pointer_ = nullptr;
+};
+
+// A BSTR freed when it goes.
+class Bstr {
+ public:
+  Bstr() = default;
+  explicit Bstr(const std::wstring& text) : text_(SysAllocStringLen(text.data(), text.size())) {}
+  ~Bstr() { SysFreeString(text_); }
+  Bstr(const Bstr&) = delete;
+  Bstr& operator=(const Bstr&) = delete;
+  BSTR Get() const { return text_; }
+  BSTR* Out() {
+    SysFreeString(text_);
+    text_ = nullptr;
+    return &text_;
+  }
+  std::wstring Text() const { return text_ ? std::wstring(text_, SysStringLen(text_)) : L""; }
+
+ private:
+  BSTR text_ = nullptr;
+};
+
+// The control's file, as given on the command line.
+const std::wstring& ControlPath();
+// A new DolmiraX through CoCreateInstance.
+bool CreateControl(Ref<IDolmiraX>& control);
+// The description of the thread's error information (empty for none).
+std::wstring ErrorDescription();
+
+// The groups of checks.
+void CheckTypeLibrary(const std::wstring& path, bool ownArchitecture);
+void CheckRegistration();
+void CheckCreation();
+void CheckMembers();
+void CheckDispatch();
+void CheckEvents();
+void CheckPersistence();
+void CheckSafetyAndEmbedding();
+void CheckUnloading();
+void CheckLeaks(int cycles);
+// With a folder, the windowed checks leave screenshots of the control and a user board there.
+void CheckWindowed(const std::wstring& screenshots);
+
+}  // namespace com_host
