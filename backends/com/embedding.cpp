@@ -27,6 +27,35 @@ SIZE ToPixels(const SIZEL& himetric) {
   return {MulDiv(himetric.cx, dpiX, kHimetricPerInch), MulDiv(himetric.cy, dpiY, kHimetricPerInch)};
 }
 
+// The container's window context of an in-place site; the frame and document window it names
+// are let go with it.
+struct WindowContext {
+  IOleInPlaceFrame* frame = nullptr;
+  IOleInPlaceUIWindow* document = nullptr;
+  RECT position{};
+  RECT clip{};
+  OLEINPLACEFRAMEINFO frameInfo{};
+  bool known = false;
+
+  explicit WindowContext(IOleInPlaceSite& site) {
+    frameInfo.cb = sizeof frameInfo;
+    known = SUCCEEDED(site.GetWindowContext(&frame, &document, &position, &clip, &frameInfo));
+  }
+  ~WindowContext() {
+    if (frame) frame->Release();
+    if (document) document->Release();
+  }
+  WindowContext(const WindowContext&) = delete;
+  WindowContext& operator=(const WindowContext&) = delete;
+
+  // Tells the frame and the document window which object is active (nullptr: none).
+  void SetActiveObject(IOleInPlaceActiveObject* active) const {
+    if (!known) return;
+    if (frame) frame->SetActiveObject(active, nullptr);
+    if (document) document->SetActiveObject(active, nullptr);
+  }
+};
+
 template <typename T>
 void ReleaseAndClear(T*& pointer) {
   if (!pointer) return;
@@ -212,17 +241,9 @@ HRESULT DolmiraObject::ActivateInPlace(bool userInterface) {
     inPlaceSite_ = site;
     inPlaceSite_->OnInPlaceActivate();
     HWND parent = nullptr;
-    IOleInPlaceFrame* frame = nullptr;
-    IOleInPlaceUIWindow* document = nullptr;
-    RECT position{};
-    RECT clip{};
-    OLEINPLACEFRAMEINFO frameInfo{};
-    frameInfo.cb = sizeof frameInfo;
     inPlaceSite_->GetWindow(&parent);
-    inPlaceSite_->GetWindowContext(&frame, &document, &position, &clip, &frameInfo);
-    if (frame) frame->Release();
-    if (document) document->Release();
-    if (!parent || !host_.Create(parent, position)) {
+    const WindowContext context(*inPlaceSite_);
+    if (!parent || !host_.Create(parent, context.position)) {
       InPlaceDeactivate();
       return E_FAIL;
     }
@@ -230,23 +251,7 @@ HRESULT DolmiraObject::ActivateInPlace(bool userInterface) {
   if (userInterface && !uiActive_) {
     uiActive_ = true;
     inPlaceSite_->OnUIActivate();
-    IOleInPlaceFrame* frame = nullptr;
-    IOleInPlaceUIWindow* document = nullptr;
-    RECT position{};
-    RECT clip{};
-    OLEINPLACEFRAMEINFO frameInfo{};
-    frameInfo.cb = sizeof frameInfo;
-    if (SUCCEEDED(
-            inPlaceSite_->GetWindowContext(&frame, &document, &position, &clip, &frameInfo))) {
-      if (frame) {
-        frame->SetActiveObject(this, nullptr);
-        frame->Release();
-      }
-      if (document) {
-        document->SetActiveObject(this, nullptr);
-        document->Release();
-      }
-    }
+    WindowContext(*inPlaceSite_).SetActiveObject(this);
     SetFocus(host_.Handle());
     host_.Activate();
   }
@@ -278,23 +283,7 @@ HRESULT DolmiraObject::UIDeactivate() {
   if (!uiActive_) return S_OK;
   uiActive_ = false;
   host_.Deactivate();
-  IOleInPlaceFrame* frame = nullptr;
-  IOleInPlaceUIWindow* document = nullptr;
-  RECT position{};
-  RECT clip{};
-  OLEINPLACEFRAMEINFO frameInfo{};
-  frameInfo.cb = sizeof frameInfo;
-  if (inPlaceSite_ &&
-      SUCCEEDED(inPlaceSite_->GetWindowContext(&frame, &document, &position, &clip, &frameInfo))) {
-    if (frame) {
-      frame->SetActiveObject(nullptr, nullptr);
-      frame->Release();
-    }
-    if (document) {
-      document->SetActiveObject(nullptr, nullptr);
-      document->Release();
-    }
-  }
+  if (inPlaceSite_) WindowContext(*inPlaceSite_).SetActiveObject(nullptr);
   if (inPlaceSite_) inPlaceSite_->OnUIDeactivate(FALSE);
   return S_OK;
 }
