@@ -46,8 +46,27 @@ class Platform {
   virtual std::string ClipboardText() = 0;
 };
 
-// The backend installed on the calling thread. Without one, a silent backend whose timers never
-// tick is used.
+// A backend without a screen or sound: timers keep their settings and never tick, message boxes
+// go unseen, the file dialog is cancelled at once and the clipboard is empty. Every thread uses
+// one until it installs another; hosts derive from it to hear of some of these calls.
+class SilentPlatform : public Platform {
+ public:
+  std::unique_ptr<Timer> CreateTimer() override;
+  void PlaySoundAsync(std::string_view) override {}
+  void ShowMessage(MessageKind, const std::string&) override {}
+  void SetScreenCursor(Cursor cursor) override { cursor_ = cursor; }
+  Cursor ScreenCursor() const override { return cursor_; }
+  void ChooseFileToOpen(const std::string&,
+                        std::function<void(std::optional<std::string>)> done) override {
+    done(std::nullopt);
+  }
+  std::string ClipboardText() override { return ""; }
+
+ private:
+  Cursor cursor_ = Cursor::Default;
+};
+
+// The backend installed on the calling thread. Without one, the thread's SilentPlatform is used.
 Platform& CurrentPlatform();
 
 // Installs `platform` for the calling thread only (not owned; it must outlive every object that
