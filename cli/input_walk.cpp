@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "formats/record_files.h"
-#include "text/gen_utils.h"
 
 namespace fs = std::filesystem;
 
@@ -79,8 +78,7 @@ bool IsRecordFileName(const std::string& fileName) {
   for (const char* known : {".bdl", ".bdt", ".bdx", ".bdw", ".sgf", ".mgt", ".eps"}) {
     if (SameExtension(extension, known)) return true;
   }
-  return extension.size() == 4 && (extension[1] == 'b' || extension[1] == 'B') &&
-         TextToIntDef(extension.substr(2), 0) >= 1;
+  return IsGamePartExtension(extension);
 }
 
 Inputs CollectInputs(const std::vector<std::string>& names, bool recursive) {

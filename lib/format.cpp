@@ -1,7 +1,6 @@
 #include "dolmira/format.h"
 
 #include "formats/record_files.h"
-#include "text/gen_utils.h"
 
 namespace dolmira {
 
@@ -15,9 +14,7 @@ std::optional<Format> formatFromName(std::string_view fileName) {
   if (is(".bdx")) return Format::Bdx;
   if (is(".bdw")) return Format::Bdw;
   if (is(".eps")) return Format::Eps;
-  // The parts of a game cut into diagrams: .b01 to .b99.
-  if (extension.size() == 4 && (extension[1] == 'b' || extension[1] == 'B') &&
-      TextToIntDef(extension.substr(2), 0) >= 1) {
+  if (IsGamePartExtension(extension)) {
     return Format::Bdt;
   }
   return std::nullopt;

@@ -130,6 +130,11 @@ bool SameExtension(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool IsGamePartExtension(std::string_view extension) {
+  return extension.size() == 4 && (extension[1] == 'b' || extension[1] == 'B') &&
+         TextToIntDef(extension.substr(2), 0) >= 1;
+}
+
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
   return text::Utf8ToCp949(LoadRecordFileUtf8Info(table, fileName));
 }

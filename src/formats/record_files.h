@@ -16,6 +16,11 @@ std::string FileExtension(std::string_view fileName);
 // Whether `a` and `b` are equal when the letters A to Z are compared without regard to case.
 bool SameExtension(std::string_view a, std::string_view b);
 
+// Whether `extension` names one of the parts of a game cut into diagram files: ".b01" to ".b99"
+// (the letter in either case). The readers take a wider set; this is the set the tool and the
+// library offer as record files.
+bool IsGamePartExtension(std::string_view extension);
+
 // Resets the board and loads the record file `fileName` with the reader its extension names;
 // returns the info text the reader built (empty for every kind but SGF and MGT). The name is the
 // one the file system knows (UTF-8), not code page 949 like the texts of the system. Shows a
