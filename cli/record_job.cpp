@@ -4,6 +4,7 @@
 
 #include "board_settings.h"
 #include "diagram.h"
+#include "formats/conversion_error.h"
 #include "formats/record_files.h"
 #include "formats/record_text.h"
 #include "formats/sgf_writer.h"
@@ -51,6 +52,17 @@ bool HasSgfGameTree(std::string_view bytes) {
   return false;
 }
 
+// The byte readers know no file name; a field that does not convert is told without one, since
+// every failure is shown after the name of its file.
+GameFacts LoadBytes(ZBadukTable& table, std::string_view bytes, const std::string& extension) {
+  try {
+    return LoadRecordBytesFacts(table, bytes, extension);
+  } catch (const ConversionError& error) {
+    throw std::runtime_error("'" + error.Text() + "' is not a valid integer value (key " +
+                             error.Key() + ")");
+  }
+}
+
 // Loads the record onto the board; returns its game facts. A message box a reader shows, and a
 // file from which nothing could be read, are failures.
 GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& options,
@@ -63,7 +75,7 @@ GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& op
   const std::string fileBytes = source.bytes ? std::string() : ReadInputFile(source.path);
   const std::string_view bytes = source.bytes ? std::string_view(*source.bytes) : fileBytes;
   const std::string extension = source.bytes ? options.format : FileExtension(source.path);
-  const GameFacts facts = LoadRecordBytesFacts(table, bytes, extension);
+  const GameFacts facts = LoadBytes(table, bytes, extension);
   if (!host.Messages().empty()) throw std::runtime_error(ReaderMessage(host.Messages()[0].text));
   if (HoldsRecord(table, facts)) return facts;
   const bool sgf = SameExtension(extension, ".sgf") || SameExtension(extension, ".mgt");
