@@ -17,7 +17,10 @@ constexpr const char* kDescription =
 
 constexpr const char* kExitCodes =
     "Exit status: 0 when every record was done, 1 when a record or an entry of a folder failed "
-    "(each failure names its file and the reason on standard error), 2 for a usage error.";
+    "(each failure names its file and the reason on standard error), 2 for a usage error. "
+    "Only regular files of at most 64 MB are read. Messages show names with control characters "
+    "and bytes that are not UTF-8 escaped (\\n, \\x1b, \\u009b, \\xff; a backslash as \\\\); "
+    "--json gives names as they are.";
 
 constexpr const char* kOptionKeys =
     "Keys of --options (items KEY=VALUE; each ended by ';', matched exactly):\n"
