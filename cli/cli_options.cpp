@@ -6,6 +6,7 @@
 
 #include "formats/record_files.h"
 #include "input_walk.h"
+#include "shown_name.h"
 
 namespace dolmira::cli {
 namespace {
@@ -16,7 +17,10 @@ constexpr const char* kDescription =
 
 constexpr const char* kExitCodes =
     "Exit status: 0 when every record was done, 1 when a record or an entry of a folder failed "
-    "(each failure names its file and the reason on standard error), 2 for a usage error.";
+    "(each failure names its file and the reason on standard error), 2 for a usage error. "
+    "Only regular files of at most 64 MB are read. Messages show names with control characters "
+    "and bytes that are not UTF-8 escaped (\\n, \\x1b, \\u009b, \\xff; a backslash as \\\\); "
+    "--json gives names as they are.";
 
 constexpr const char* kOptionKeys =
     "Keys of --options (items KEY=VALUE; each ended by ';', matched exactly):\n"
@@ -205,6 +209,20 @@ void Finish(Options& options, const RawValues& raw) {
   }
 }
 
+// The parser's messages quote the arguments, file names among them; each of their lines is
+// shown as ShownName shows names.
+std::string ShownFailure(const CLI::App* app, const CLI::Error& error) {
+  const std::string message = CLI::FailureMessage::simple(app, error);
+  std::string shown;
+  for (std::size_t start = 0; start < message.size();) {
+    std::size_t end = message.find('\n', start);
+    if (end == std::string::npos) end = message.size();
+    shown += ShownName(std::string_view(message).substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  return shown;
+}
+
 }  // namespace
 
 OutputFormat OutputFormatOf(Command command, const std::string& fileName) {
@@ -220,6 +238,7 @@ OutputFormat OutputFormatOf(Command command, const std::string& fileName) {
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   CLI::App app(kDescription, "dolmira");
+  app.failure_message(ShownFailure);
   app.set_version_flag("-V,--version", std::string("dolmira ") + DOLMIRA_VERSION);
   app.require_subcommand(1);
   app.footer(kExitCodes);
@@ -257,7 +276,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     const int code = app.exit(error);
     return {std::nullopt, code == 0 ? 0 : 2};
   } catch (const UsageError& error) {
-    std::cerr << "dolmira: " << error.what() << "\nRun with --help for more information.\n";
+    std::cerr << "dolmira: " << ShownName(error.what())
+              << "\nRun with --help for more information.\n";
     return {std::nullopt, 2};
   }
   return {std::move(options), 0};

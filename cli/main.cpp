@@ -9,6 +9,7 @@
 #include "platform/image_decoder.h"
 #include "render/builtin_pictures.h"
 #include "run.h"
+#include "shown_name.h"
 
 using namespace dolmira;
 
@@ -34,10 +35,10 @@ int main(int argc, char** argv) {
   try {
     return options.command == cli::Command::Render ? RenderRun(options) : cli::Run(options);
   } catch (const cli::UsageError& error) {
-    std::cerr << "dolmira: " << error.what() << "\n";
+    std::cerr << "dolmira: " << cli::ShownName(error.what()) << "\n";
     return cli::kExitUsage;
   } catch (const std::exception& error) {
-    std::cerr << "dolmira: " << error.what() << "\n";
+    std::cerr << "dolmira: " << cli::ShownName(error.what()) << "\n";
     return cli::kExitFailed;
   }
 }

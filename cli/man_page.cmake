@@ -8,6 +8,8 @@ foreach(command render text info convert)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${TOOL} ${command} --help failed (${code})")
   endif()
+  # roff reads a backslash as an escape of its own; "\e" prints one.
+  string(REPLACE "\\" "\\e" help "${help}")
   # Lines that start with "." or "'" would be read as roff requests.
   string(REGEX REPLACE "\n([.'])" "\n\\\\&\\1" help "${help}")
   string(APPEND section ".SS ${command}\n.nf\n${help}.fi\n")

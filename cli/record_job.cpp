@@ -1,16 +1,16 @@
 #include "record_job.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "board_settings.h"
 #include "diagram.h"
+#include "formats/conversion_error.h"
 #include "formats/record_files.h"
 #include "formats/record_text.h"
 #include "formats/sgf_writer.h"
 #include "game_info.h"
 #include "headless/headless_platform.h"
+#include "input_read.h"
 #include "native/png_file.h"
 #include "render/table_painter.h"
 #include "text/codec.h"
@@ -42,13 +42,6 @@ bool HoldsRecord(const ZBadukTable& table, const GameFacts& facts) {
   return false;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // An SGF game tree that holds no move, stone or fact is still a record: "(;" starts one.
 bool HasSgfGameTree(std::string_view bytes) {
   for (std::size_t open = bytes.find('('); open != std::string_view::npos;
@@ -59,6 +52,17 @@ bool HasSgfGameTree(std::string_view bytes) {
   return false;
 }
 
+// The byte readers know no file name; a field that does not convert is told without one, since
+// every failure is shown after the name of its file.
+GameFacts LoadBytes(ZBadukTable& table, std::string_view bytes, const std::string& extension) {
+  try {
+    return LoadRecordBytesFacts(table, bytes, extension);
+  } catch (const ConversionError& error) {
+    throw std::runtime_error("'" + error.Text() + "' is not a valid integer value (key " +
+                             error.Key() + ")");
+  }
+}
+
 // Loads the record onto the board; returns its game facts. A message box a reader shows, and a
 // file from which nothing could be read, are failures.
 GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& options,
@@ -67,15 +71,15 @@ GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& op
     SetRecordText(table, ReplaceAll(text::Utf8ToCp949(*source.data), "\r\n", ""));
     return {};
   }
+  // A file is read once, here, and its bytes go to the reader its extension names.
+  const std::string fileBytes = source.bytes ? std::string() : ReadInputFile(source.path);
+  const std::string_view bytes = source.bytes ? std::string_view(*source.bytes) : fileBytes;
   const std::string extension = source.bytes ? options.format : FileExtension(source.path);
-  const GameFacts facts = source.bytes ? LoadRecordBytesFacts(table, *source.bytes, extension)
-                                       : LoadRecordFileFacts(table, source.path);
+  const GameFacts facts = LoadBytes(table, bytes, extension);
   if (!host.Messages().empty()) throw std::runtime_error(ReaderMessage(host.Messages()[0].text));
   if (HoldsRecord(table, facts)) return facts;
   const bool sgf = SameExtension(extension, ".sgf") || SameExtension(extension, ".mgt");
-  if (sgf && HasSgfGameTree(source.bytes ? *source.bytes : ReadWholeFile(source.path))) {
-    return facts;
-  }
+  if (sgf && HasSgfGameTree(bytes)) return facts;
   throw std::runtime_error("no record found in the file");
 }
 
@@ -97,9 +101,7 @@ void CheckMove(const ZBadukTable& table, int move, const char* what) {
 
 RecordResult Render(const Options& options, const RecordSource& source,
                     headless::HeadlessPlatform& host) {
-  headless::HeadlessSurface window;
   ZBadukTable table;
-  table.SetParent(&window);
   table.SetPainter(std::make_unique<render::TablePainter>(table));
   table.SetRecordTime(false);
   ApplyBoardSettings(table, PictureOf(options));
@@ -124,6 +126,11 @@ RecordResult Render(const Options& options, const RecordSource& source,
   } else {
     table.SetOrderNo(move);
   }
+  // The board is placed in its window only now: a board without a window paints nothing, so
+  // the load and the moves above change cells without drawing each one, and the picture is
+  // painted once, whole.
+  headless::HeadlessSurface window;
+  table.SetParent(&window);
   window.PaintNow(table);
   result.bytes = native::EncodePng(*window.Screen());
   return result;

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -10,16 +9,16 @@
 #include <utility>
 
 #include "console.h"
+#include "input_read.h"
 #include "input_walk.h"
 #include "record_job.h"
 #include "safe_write.h"
+#include "shown_name.h"
 
 namespace fs = std::filesystem;
 
 namespace dolmira::cli {
 namespace {
-
-constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
 
 // One record to do and where its output goes (empty: standard output).
 struct Job {
@@ -47,19 +46,6 @@ const char* ExtensionOf(OutputFormat format) {
   return "";
 }
 
-std::string ReadStandardInput() {
-  std::string bytes;
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
-    bytes.append(buffer, got);
-    if (bytes.size() > kMaxInputBytes) {
-      throw std::runtime_error("standard input holds more than 64 MB; not read");
-    }
-  }
-  return bytes;
-}
-
 // The file at `path` as the file system knows it (device and inode), when it exists.
 std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
   struct stat info;
@@ -79,7 +65,7 @@ class Runner {
       Fail(problem.path, problem.reason);
     const std::vector<Job> jobs = PlanJobs(inputs);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-      if (many_) console_.Progress(i, jobs.size(), jobs[i].source.name);
+      if (many_) console_.Progress(i, jobs.size(), ShownName(jobs[i].source.name));
       Do(jobs[i]);
     }
     console_.ClearProgress();
@@ -149,14 +135,15 @@ class Runner {
   bool OutputTaken(const Job& job) {
     const auto existing = FileIdentity(job.outputPath);
     if (existing && inputIdentities_.count(*existing)) {
-      Fail(job.source.name, "output " + job.outputPath + " is an input of this run; not written");
+      Fail(job.source.name,
+           "output " + ShownName(job.outputPath) + " is an input of this run; not written");
       return true;
     }
     const std::string path = (workingFolder_ / job.outputPath).lexically_normal().string();
     const auto [previous, added] = outputs_.emplace(path, job.source.name);
     if (!added) {
-      Fail(job.source.name, "output " + job.outputPath + " is also the output of " +
-                                previous->second + "; not written");
+      Fail(job.source.name, "output " + ShownName(job.outputPath) + " is also the output of " +
+                                ShownName(previous->second) + "; not written");
       return true;
     }
     return false;
@@ -167,13 +154,14 @@ class Runner {
     if (toFile && (OutputTaken(job) || SkipExisting(job.outputPath))) return;
     const RecordResult result = ProcessRecord(options_, job.source, format_);
     if (!result.error.empty()) {
-      Fail(job.source.name, result.error);
+      // A failure's reason may quote the file's own bytes.
+      Fail(job.source.name, ShownName(result.error));
       return;
     }
     ++tally_.read;
     if (!options_.quiet) {
       for (const std::string& note : result.notes)
-        console_.Message(job.source.name + ": " + note);
+        console_.Message(ShownName(job.source.name) + ": " + note);
     }
     if (!Writes(options_.command)) {
       Print(job, result.text);
@@ -189,9 +177,10 @@ class Runner {
 
   void Print(const Job& job, const std::string& text) {
     if (options_.command == Command::Text && many_) {
-      console_.Output(job.source.name + ": " + text);
+      console_.Output(ShownName(job.source.name) + ": " + text);
     } else if (options_.command == Command::Info && many_ && !options_.json) {
-      console_.Output((tally_.read > 1 ? "\nfile: " : "file: ") + job.source.name + "\n" + text);
+      console_.Output((tally_.read > 1 ? "\nfile: " : "file: ") + ShownName(job.source.name) +
+                      "\n" + text);
     } else {
       console_.Output(text);
     }
@@ -199,7 +188,7 @@ class Runner {
 
   bool SkipExisting(const std::string& path) {
     if (options_.force || !PathExists(path)) return false;
-    Skip(path + ": exists; skipped (--force replaces it)");
+    Skip(ShownName(path) + ": exists; skipped (--force replaces it)");
     return true;
   }
 
@@ -211,7 +200,8 @@ class Runner {
       if (!error) madeFolders_.insert(folder);
     }
     if (error) {
-      Fail(job.source.name, "cannot make folder " + folder.string() + ": " + error.message());
+      Fail(job.source.name,
+           "cannot make folder " + ShownName(folder.string()) + ": " + error.message());
       return;
     }
     try {
@@ -231,9 +221,10 @@ class Runner {
     if (!options_.quiet) console_.Message("dolmira: " + message);
   }
 
+  // `name` is the file's name as given; `reason` shows names already as ShownName does.
   void Fail(const std::string& name, const std::string& reason) {
     ++tally_.failed;
-    console_.Message("dolmira: " + (name.empty() ? reason : name + ": " + reason));
+    console_.Message("dolmira: " + (name.empty() ? reason : ShownName(name) + ": " + reason));
   }
 
   void Summary() {

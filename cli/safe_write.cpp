@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <random>
 
+#include "shown_name.h"
+
 namespace dolmira::cli {
 namespace {
 
@@ -53,7 +55,7 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) throw WriteError(path + ": cannot write: " + Reason(errno), false);
+    if (written < 0) throw WriteError(ShownName(path) + ": cannot write: " + Reason(errno), false);
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
@@ -75,28 +77,29 @@ void Publish(TemporaryFile& file, const std::filesystem::path& path, bool replac
   if (!file.Named()) {
     if (!replace) {
       if (LinkUnnamed(file.Fd(), target) == 0) return;
-      if (errno == EEXIST) throw WriteError(target + ": exists", true);
-      throw WriteError(target + ": cannot write: " + Reason(errno), false);
+      if (errno == EEXIST) throw WriteError(ShownName(target) + ": exists", true);
+      throw WriteError(ShownName(target) + ": cannot write: " + Reason(errno), false);
     }
     std::string sibling;
     do {
       sibling = RandomSibling(path);
     } while (LinkUnnamed(file.Fd(), sibling) != 0 && errno == EEXIST);
-    if (!PathExists(sibling)) throw WriteError(target + ": cannot write: " + Reason(errno), false);
+    if (!PathExists(sibling))
+      throw WriteError(ShownName(target) + ": cannot write: " + Reason(errno), false);
     if (rename(sibling.c_str(), target.c_str()) != 0) {
       const int error = errno;
       unlink(sibling.c_str());
-      throw WriteError(target + ": cannot write: " + Reason(error), false);
+      throw WriteError(ShownName(target) + ": cannot write: " + Reason(error), false);
     }
     return;
   }
   if (!replace) {
     if (link(file.Name().c_str(), target.c_str()) == 0) return;
-    if (errno == EEXIST) throw WriteError(target + ": exists", true);
-    throw WriteError(target + ": cannot write: " + Reason(errno), false);
+    if (errno == EEXIST) throw WriteError(ShownName(target) + ": exists", true);
+    throw WriteError(ShownName(target) + ": cannot write: " + Reason(errno), false);
   }
   if (rename(file.Name().c_str(), target.c_str()) != 0) {
-    throw WriteError(target + ": cannot write: " + Reason(errno), false);
+    throw WriteError(ShownName(target) + ": cannot write: " + Reason(errno), false);
   }
   file.Keep();
 }
@@ -113,14 +116,15 @@ void WriteFileSafely(const std::string& pathName, std::string_view bytes, bool r
   struct stat info;
   if (lstat(pathName.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) {
-      throw WriteError(pathName + ": not a regular file; left alone", !replace);
+      throw WriteError(ShownName(pathName) + ": not a regular file; left alone", !replace);
     }
-    if (!replace) throw WriteError(pathName + ": exists", true);
+    if (!replace) throw WriteError(ShownName(pathName) + ": exists", true);
   }
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   TemporaryFile file(folder);
-  if (file.Fd() < 0) throw WriteError(pathName + ": cannot write: " + Reason(errno), false);
+  if (file.Fd() < 0)
+    throw WriteError(ShownName(pathName) + ": cannot write: " + Reason(errno), false);
   WriteAll(file.Fd(), bytes, pathName);
   Publish(file, path, replace);
 }

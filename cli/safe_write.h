@@ -26,7 +26,7 @@ bool PathExists(const std::string& path);
 // without a name in the same folder, which is then given the name. An existing regular file is
 // replaced only when `replace` is set; anything else at the path (a folder, a device, a symbolic
 // link) is never touched. A failure leaves what stood at the path as it was and no partial file
-// behind. Throws WriteError.
+// behind. Throws WriteError, whose message shows the path as ShownName does.
 void WriteFileSafely(const std::string& path, std::string_view bytes, bool replace);
 
 }  // namespace dolmira::cli

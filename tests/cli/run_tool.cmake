@@ -3,14 +3,15 @@
 # -P run_tool.cmake
 # Arguments are joined by "|". Checks the exit code, the standard output against the file's
 # content byte for byte or against the regular expression, and the standard error against its
-# regular expression. INPUT_FILE is given as standard input.
+# regular expression. INPUT_FILE is given as standard input. A run that does not end within a
+# minute fails.
 string(REPLACE "|" ";" args "${ARGS}")
 set(input)
 if(DEFINED INPUT_FILE)
   set(input INPUT_FILE ${INPUT_FILE})
 endif()
 execute_process(COMMAND ${TOOL} ${args} ${input} RESULT_VARIABLE code OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
+                ERROR_VARIABLE err TIMEOUT 60)
 if(NOT "${code}" STREQUAL "${EXPECT_EXIT}")
   message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_EXIT}\nstdout: ${out}\nstderr: ${err}")
 endif()

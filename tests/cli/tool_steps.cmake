@@ -2,10 +2,15 @@
 cmake_policy(VERSION 3.25)
 
 # Runs the tool with the arguments after `expect_exit`; checks the exit code and leaves the
-# standard output and error in `tool_out` and `tool_err`.
+# standard output and error in `tool_out` and `tool_err`. A run that does not end within a minute
+# fails the test instead of hanging it. TOOL_INPUT, when set, is given as standard input.
 function(tool expect_exit)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
+  set(input)
+  if(DEFINED TOOL_INPUT)
+    set(input INPUT_FILE ${TOOL_INPUT})
+  endif()
+  execute_process(COMMAND ${TOOL} ${ARGN} ${input} RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err TIMEOUT 60)
   if(NOT "${code}" STREQUAL "${expect_exit}")
     message(FATAL_ERROR "dolmira ${ARGN}: exit ${code}, expected ${expect_exit}\n"
                         "stdout: ${out}\nstderr: ${err}")
@@ -17,6 +22,21 @@ endfunction()
 function(expect_match text regex)
   if(NOT "${text}" MATCHES "${regex}")
     message(FATAL_ERROR "expected to match '${regex}':\n${text}")
+  endif()
+endfunction()
+
+# Whether `text` holds `part` as it is (no regular expression).
+function(expect_contains text part)
+  string(FIND "${text}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected to hold '${part}':\n${text}")
+  endif()
+endfunction()
+
+function(expect_lacks text part)
+  string(FIND "${text}" "${part}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "expected not to hold '${part}':\n${text}")
   endif()
 endfunction()
 
