@@ -157,7 +157,7 @@ class GameReader : public SgfMainLineVisitor {
   void NodeEnd(std::string_view source) override {
     if (root_) EndRoot(source);
     // The number of the first move, from the node that plays it or a node before it.
-    if (startNumber_ && table_.OrderNum() == 0) table_.SetStartOrderNo(*startNumber_);
+    if (startNumber_ && table_.RecordEmpty()) table_.SetStartOrderNo(*startNumber_);
     startNumber_.reset();
     if (move_) Play(*move_);
     move_.reset();
@@ -242,7 +242,7 @@ class GameReader : public SgfMainLineVisitor {
     const std::string value = SgfCompactValue(move.value);
     int x = 0, y = 0;  // a pass: a point off the board
     if (!value.empty() && value != "tt" && !ReadPoint(value, x, y)) return;
-    if (table_.OrderNum() == 0) {
+    if (table_.RecordEmpty()) {
       table_.SetStartStoneType(move.color);
     } else if ((table_.CurrStoneType() == stWhite ? stBlack : stWhite) != move.color) {
       table_.SetCurrStoneType(move.color == stBlack ? stWhite : stBlack);
