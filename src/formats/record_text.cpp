@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "formats/zero_byte_error.h"
 #include "platform/platform.h"
 #include "text/gen_utils.h"
 
@@ -297,6 +298,7 @@ class ReadingScope {
 // Reads the records of `text` onto the board, telling `reading` of them when given.
 void ReadRecords(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
   if (text.empty()) return;
+  RefuseInnerZeroByte(text);
   ReadingScope scope(table);
   table.ResetBoard();
   table.SetSoundEnabled(false);

@@ -11,6 +11,7 @@
 #include "formats/sgf_facts.h"
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
+#include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
 #include "text/codec.h"
 #include "text/gen_utils.h"
@@ -291,6 +292,7 @@ std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
 }
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts) {
+  RefuseInnerZeroByte(bytes);
   const std::string text = WholeFileText(bytes);
   GameReader reader(table, text);
   WalkSgfMainLine(text, reader);
