@@ -6,7 +6,7 @@ namespace dolmira {
 
 ZeroByteError::ZeroByteError(std::size_t offset)
     : std::runtime_error("a zero byte at offset " + std::to_string(offset) +
-                         " would cut the record short: a text record holds no zero byte"),
+                         ", which no text record holds (the record would end there)"),
       offset_(offset) {}
 
 void RefuseInnerZeroByte(std::string_view bytes, std::size_t base) {

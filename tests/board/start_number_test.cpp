@@ -94,6 +94,13 @@ TEST_P(StartNumberTest, MovesAreNumberedOnFromTheStartThroughZero) {
   EXPECT_EQ(table.StoneAt(4, 4)->StoneType(), stWhite) << "colours alternate through 0";
   EXPECT_EQ(table.StoneAt(4, 4)->StoneOrderNo(), Number(10));
   EXPECT_TRUE(table.StoneAt(4, 4)->StoneMark());
+
+  table.SetMarkingNo(Number(6));
+  EXPECT_EQ(table.MarkingNo(), Number(6));
+  EXPECT_TRUE(table.StoneAt(3, 3)->StoneMark());
+  EXPECT_FALSE(table.StoneAt(4, 4)->StoneMark());
+  table.SetMarkingNo(table.LowestOrderNo() - 1);
+  EXPECT_EQ(table.MarkingNo(), Number(6)) << "below the lowest number";
 }
 
 TEST_P(StartNumberTest, SteppingShowsEachPositionAndMarksItsMove) {
