@@ -6,6 +6,7 @@
 #include "board/baduk_table.h"
 #include "formats/bdx_file.h"
 #include "formats/conversion_error.h"
+#include "formats/zero_byte_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   dolmira::ZBadukTable table;
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dolmira::LoadBdxBytes(table, std::string_view(reinterpret_cast<const char*>(data), size),
                           "fuzz.bdx");
   } catch (const dolmira::ConversionError&) {
+  } catch (const dolmira::ZeroByteError&) {
   }
   return 0;
 }

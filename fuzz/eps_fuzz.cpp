@@ -5,6 +5,7 @@
 
 #include "board/baduk_table.h"
 #include "formats/eps_file.h"
+#include "formats/zero_byte_error.h"
 #include "headless/headless_platform.h"
 #include "platform/memory_stream.h"
 
@@ -12,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dolmira::headless::HeadlessPlatform platform;
   dolmira::ZBadukTable table;
   dolmira::platform::MemoryStream stream(std::string(reinterpret_cast<const char*>(data), size));
-  dolmira::LoadEpsStream(table, stream);
+  try {
+    dolmira::LoadEpsStream(table, stream);
+  } catch (const dolmira::ZeroByteError&) {
+  }
   return 0;
 }

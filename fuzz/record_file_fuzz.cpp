@@ -17,6 +17,7 @@
 #include "formats/option_string.h"
 #include "formats/record_files.h"
 #include "formats/sgf_file.h"
+#include "formats/zero_byte_error.h"
 #include "headless/headless_platform.h"
 #include "render/table_painter.h"
 #include "scratch_folder.h"
@@ -88,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A record numbered past what an entry holds ends there, the moves before it played.
   } catch (const dolmira::SgfBoardSizeError&) {
     // An SGF board the viewer cannot show is refused before anything is set up.
+  } catch (const dolmira::ZeroByteError&) {
+    // A text record with a zero byte inside is refused.
   }
   dolmira::SetOptionString(table, options);
 

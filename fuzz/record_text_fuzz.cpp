@@ -7,6 +7,7 @@
 #include "board/baduk_table.h"
 #include "board/move_limit_error.h"
 #include "formats/record_text.h"
+#include "formats/zero_byte_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     dolmira::SetRecordText(table, text);
   } catch (const dolmira::ZMoveLimitError&) {
+  } catch (const dolmira::ZeroByteError&) {
   }
   const std::string written = dolmira::GetRecordText(table);
   dolmira::ZBadukTable copy;

@@ -30,6 +30,7 @@
 #include "board/baduk_table.h"
 #include "board/move_limit_error.h"
 #include "formats/record_text.h"
+#include "formats/zero_byte_error.h"
 #include "headless/headless_platform.h"
 #include "text/gen_utils.h"
 
@@ -102,6 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     dolmira::SetRecordText(table, text);
   } catch (const dolmira::ZMoveLimitError&) {
+    return 0;
+  } catch (const dolmira::ZeroByteError&) {
     return 0;
   }
   if (ViewReachesHiddenRuler(table) || LabelEndsInBlank(table) || MoveLeftNoEntry(table)) return 0;

@@ -6,6 +6,7 @@
 
 #include "board/baduk_table.h"
 #include "formats/sgf_file.h"
+#include "formats/zero_byte_error.h"
 #include "headless/headless_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info = dolmira::LoadSgfBytes(table, bytes);
   } catch (const dolmira::SgfBoardSizeError&) {
     return 0;  // a board size the board cannot show is refused
+  } catch (const dolmira::ZeroByteError&) {
+    return 0;  // so is a zero byte inside the text
   }
   // The info text always starts and ends with its empty fields.
   if (info.size() < 11 || info.front() != ';' || info.substr(info.size() - 3) != ";;;") {

@@ -47,7 +47,7 @@ Board::Board(const Game& game, int move) : impl_(std::make_unique<Impl>()) {
   SetRecordText(table, record);
   table.SetSoundEnabled(false);
   table.SetOrderNo(table.OrderNum());
-  if (move < table.OrderNum()) table.SetOrderNum(std::max(move, 0));
+  if (move < table.OrderNum()) table.SetOrderNum(move);
 }
 
 Board::~Board() = default;

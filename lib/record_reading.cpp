@@ -11,6 +11,7 @@
 #include "formats/record_files.h"
 #include "formats/record_text.h"
 #include "formats/sgf_file.h"
+#include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
 #include "record_notes.h"
 #include "text/codec.h"
@@ -68,6 +69,8 @@ void Translating(const std::string& source, Read read) {
   } catch (const ZMoveLimitError& error) {
     throw Error(ErrorKind::MoveLimit, source + ": " + error.what());
   } catch (const ConversionError& error) {
+    throw Error(ErrorKind::BadRecord, source + ": " + error.what());
+  } catch (const ZeroByteError& error) {
     throw Error(ErrorKind::BadRecord, source + ": " + error.what());
   } catch (const platform::FileTooLargeError& error) {
     throw Error(ErrorKind::FileTooLarge, source + ": " + error.what());

@@ -25,15 +25,18 @@ void ZBadukStone::SetStoneType(stType v) {
       FStoneChar.clear();
       FStoneShape = shNone;
       FStoneOrderNo = 0;
+      FNumbered = false;
       FFlag = flNone;
       break;
     case stChar:
       FStoneShape = shNone;
       FStoneOrderNo = 0;
+      FNumbered = false;
       break;
     case stInfo:
       FStoneChar.clear();
       FStoneOrderNo = 0;
+      FNumbered = false;
       break;
     case stHousing:
     case stPass:
@@ -48,6 +51,7 @@ void ZBadukStone::SetStoneShape(shShape v) {
   if (v == shNone) return;
   FStoneChar.clear();
   FStoneOrderNo = 0;
+  FNumbered = false;
   Redraw(false);
 }
 
@@ -59,12 +63,14 @@ void ZBadukStone::SetStoneChar(const std::string& s) {
   FStoneChar = s;
   if (!IsIntText(s) || FStoneType == stNone) SetStoneType(stChar);
   FStoneOrderNo = 0;
+  FNumbered = false;
   FStoneShape = shNone;
   Redraw(false);
 }
 
 void ZBadukStone::SetStoneOrderNo(int n) {
   FStoneOrderNo = n;
+  FNumbered = n != 0;
   Redraw(false);
 }
 
@@ -78,13 +84,14 @@ void ZBadukStone::SetFlag(flFlag v) {
   if (v != flNone && FTable && !FFlagListed) FTable->NoteFlagged(*this);
 }
 
-void ZBadukStone::PlaceStone(stType Typ, int OrderNo) {
+void ZBadukStone::PlaceStone(stType Typ, int OrderNo, bool Numbered) {
   if (Typ == stNone) {
     SetStoneType(stNone);
     return;
   }
   FStoneType = Typ;
   FStoneOrderNo = OrderNo;
+  FNumbered = Numbered;
   Redraw(false);
   if (FTable && FTable->SoundEnabled()) platform::CurrentPlatform().PlaySoundAsync("WAV_SETSTONE");
 }
@@ -95,6 +102,7 @@ void ZBadukStone::Assign(const ZBadukStone* Source) {
   FStoneShape = Source->FStoneShape;
   FStoneChar = Source->FStoneChar;
   FStoneOrderNo = Source->FStoneOrderNo;
+  FNumbered = Source->FNumbered;
   Redraw(false);
 }
 

@@ -32,7 +32,11 @@ class ZBadukStone {
   void SetStoneChar(const std::string& s);
 
   int StoneOrderNo() const { return FStoneOrderNo; }
+  // A number other than 0 becomes the stone's number; 0 takes the number away.
   void SetStoneOrderNo(int n);
+  // Whether the cell shows a number: a move's stone carries one even when it is 0 or below,
+  // a set-up stone only the one it was given.
+  bool Numbered() const { return FNumbered; }
 
   bool StoneMark() const { return FStoneMark; }
   void SetStoneMark(bool b);
@@ -52,7 +56,7 @@ class ZBadukStone {
 
   // Puts a stone with its move number, keeping text, shape, marker, preset and flag; sounds when
   // the board's SoundEnabled is set. stNone empties the point instead, silently.
-  void PlaceStone(stType Typ, int OrderNo);
+  void PlaceStone(stType Typ, int OrderNo) { PlaceStone(Typ, OrderNo, true); }
 
   // Copies type, shape, text and number of another cell; anything else is ignored.
   void Assign(const ZBadukStone* Source);
@@ -63,10 +67,14 @@ class ZBadukStone {
  private:
   friend class ZBadukTable;
 
+  // PlaceStone of a stone that may have no number (a set-up stone put back on the board).
+  void PlaceStone(stType Typ, int OrderNo, bool Numbered);
+
   stType FStoneType = stNone;
   shShape FStoneShape = shNone;
   std::string FStoneChar;
   int FStoneOrderNo = 0;
+  bool FNumbered = false;
   bool FStoneMark = false;
   bool FPreset = false;
   flFlag FFlag = flNone;

@@ -84,6 +84,7 @@ void ZBadukTable::ResetBoard() {
   FKoOrderNo = FKoX = FKoY = 0;
   FCurrStoneType = stNone;
   FOrderNum = 0;
+  FRecordEmpty = true;
   FMarkingNo = 0;
   FTimeBlack = FTimeWhite = 0;
   FDeadBlack = FDeadWhite = 0;

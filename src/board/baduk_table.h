@@ -84,10 +84,18 @@ class ZBadukTable : public platform::Control {
   // Shows the position after move V (StartOrderNo - 1 .. OrderNum).
   void SetOrderNo(int V);
   int OrderNum() const { return FOrderNum; }
-  // Deletes every move after V (0 <= V < OrderNum).
+  // Deletes every move after V (LowestOrderNo <= V < OrderNum); at LowestOrderNo the record is
+  // empty again.
   void SetOrderNum(int V);
+  // Whether no move has been numbered since the board was reset or cut back to its lowest
+  // number: the next move is then the first, StartOrderNo in StartStoneType. Move numbers may
+  // run through 0 and below it, so OrderNum alone cannot tell.
+  bool RecordEmpty() const { return FRecordEmpty; }
+  // The lowest number OrderNum and MarkingNo accept: 0, or the number before the first move
+  // when the record starts at 0 or below.
+  int LowestOrderNo() const;
   int MarkingNo() const { return FMarkingNo; }
-  // Moves the last-move marker to the stone of move V (0 <= V <= OrderNo).
+  // Moves the last-move marker to the stone of move V (LowestOrderNo <= V <= OrderNo).
   void SetMarkingNo(int V);
   // The cell that holds the stone of move N, or nullptr.
   ZBadukStone* GetMoveStone(int N);
@@ -265,9 +273,14 @@ class ZBadukTable : public platform::Control {
   std::size_t FirstEntryAfter(int moveNo) const;
   void AppendMove(const ZBadukMove& entry);
   void DropLastMove();
+  // Whether the stone a removal entry took carried a move number.
+  bool TakenStoneNumbered(const ZBadukMove& E);
+  // Puts the stone a removal entry took back on its point, with its number if it had one.
+  void PutBackTakenStone(const ZBadukMove& E);
 
   int FOrderNo = 0;
   int FOrderNum = 0;
+  bool FRecordEmpty = true;
   bool FSoundEnabled = true;
   bool FShowOrderNo = true;
   bool FShowStone = true;

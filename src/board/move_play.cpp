@@ -79,9 +79,9 @@ constexpr int kNeighbourDy[8] = {0, 0, -1, +1, -1, -1, +1, +1};
 ZBadukMove* ZBadukTable::PutStone(int X, int Y, bool CheckRules, int Seconds) {
   const bool onGrid = InPlayableExtent(X, Y);
   const stType T = onGrid ? Cell(X, Y)->StoneType() : stPass;
-  const int next = FOrderNum == 0 ? FStartOrderNo : FOrderNum + 1;
+  const int next = FRecordEmpty ? FStartOrderNo : FOrderNum + 1;
   if (onGrid && CheckRules && T != stNone) {
-    const stType color = FOrderNum == 0              ? FStartStoneType
+    const stType color = FRecordEmpty                ? FStartStoneType
                          : FCurrStoneType == stWhite ? stBlack
                                                      : stWhite;
     FRefusedMoves.push_back({next, color, X, Y});
@@ -91,12 +91,13 @@ ZBadukMove* ZBadukTable::PutStone(int X, int Y, bool CheckRules, int Seconds) {
   // Refused before anything changes, so the record read so far stays whole.
   if (next < kMinMoveNo || next > kMaxMoveNo) throw ZMoveLimitError(next);
 
-  if (FOrderNum == 0) {
+  if (FRecordEmpty) {
     FOrderNum = FStartOrderNo - 1;
     FCurrStoneType = FStartStoneType;
   } else {
     FCurrStoneType = FCurrStoneType == stWhite ? stBlack : stWhite;
   }
+  FRecordEmpty = false;
   ++FOrderNum;
   FOrderNo = FOrderNum;
 

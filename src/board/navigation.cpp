@@ -26,6 +26,19 @@ std::size_t ZBadukTable::FirstEntryAfter(int moveNo) const {
   return static_cast<std::size_t>(it - FMoves.begin());
 }
 
+bool ZBadukTable::TakenStoneNumbered(const ZBadukMove& E) {
+  // A removal keeps the number of the stone it took, and 0 for a set-up stone, which has none;
+  // the stone of move 0 is told apart by its own entry, at the same point before the removal.
+  if (E.Number != 0) return true;
+  if (E.MoveNo <= 0) return false;
+  const ZBadukStone* moveZero = GetMoveStone(0);
+  return moveZero && moveZero == Cell(E.X, E.Y);
+}
+
+void ZBadukTable::PutBackTakenStone(const ZBadukMove& E) {
+  if (OnBoard(E.X, E.Y)) Cell(E.X, E.Y)->PlaceStone(E.Color, E.Number, TakenStoneNumbered(E));
+}
+
 void ZBadukTable::SetOrderNo(int V) {
   if (V < FStartOrderNo - 1 || V > FOrderNum) return;
   const bool sound = FSoundEnabled;
@@ -38,7 +51,7 @@ void ZBadukTable::SetOrderNo(int V) {
       if (E.MoveNo <= V) break;
       if (E.MoveNo > FOrderNo) continue;
       if (E.Kind == mkDead) {
-        if (OnBoard(E.X, E.Y)) Cell(E.X, E.Y)->PlaceStone(E.Color, E.Number);
+        PutBackTakenStone(E);
         if (E.Color == stBlack) --FDeadBlack;
         if (E.Color == stWhite) --FDeadWhite;
       } else if (OnBoard(E.X, E.Y)) {
@@ -72,8 +85,12 @@ void ZBadukTable::SetOrderNo(int V) {
   FireChangeOrderNo();
 }
 
+int ZBadukTable::LowestOrderNo() const {
+  return std::min(0, FStartOrderNo - 1);
+}
+
 void ZBadukTable::SetOrderNum(int V) {
-  if (V < 0 || V >= FOrderNum) return;
+  if (FRecordEmpty || V < LowestOrderNo() || V >= FOrderNum) return;
   while (!FMoves.empty() && FMoves.back().MoveNo > V) {
     const ZBadukMove E = FMoves.back();
     stType R = stNone;
@@ -81,7 +98,7 @@ void ZBadukTable::SetOrderNum(int V) {
       ZBadukStone& cell = *Cell(E.X, E.Y);
       if (E.Kind == mkDead) {
         R = E.Color;
-        cell.PlaceStone(E.Color, E.Number);
+        PutBackTakenStone(E);
         if (E.Color == stBlack) --FDeadBlack;
         if (E.Color == stWhite) --FDeadWhite;
       } else {
@@ -95,12 +112,13 @@ void ZBadukTable::SetOrderNum(int V) {
     if (FOnDelStone) FOnDelStone(*this, E.X, E.Y, R);
   }
   FOrderNum = V;
+  FRecordEmpty = V == LowestOrderNo();
   FireChangeOrderNo();
   FireChangeOrderNum();
 }
 
 void ZBadukTable::SetMarkingNo(int V) {
-  if (V < 0 || V > FOrderNo) return;
+  if (V < LowestOrderNo() || V > FOrderNo) return;
   if (ZBadukStone* old = GetMoveStone(FMarkingNo)) old->SetStoneMark(false);
   FMarkingNo = V;
   if (ZBadukStone* stone = GetMoveStone(V)) stone->SetStoneMark(true);

@@ -2,6 +2,7 @@
 #include "formats/bdw_file.h"
 
 #include "formats/record_text.h"
+#include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
 #include "text/gen_utils.h"
 
@@ -12,6 +13,7 @@ void LoadBdwFile(ZBadukTable& table, const std::string& fileName) {
 }
 
 void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading) {
+  RefuseInnerZeroByte(bytes);
   if (reading) {
     SetRecordTextWithReading(table, WholeFileText(bytes), *reading);
   } else {

@@ -5,6 +5,8 @@
 
 #include "formats/conversion_error.h"
 #include "formats/ini_file.h"
+#include "formats/zero_byte_error.h"
+#include "platform/file_stream.h"
 #include "text/gen_utils.h"
 
 namespace dolmira {
@@ -48,10 +50,11 @@ void ReadBdx(ZBadukTable& table, const IniFile& ini, const std::string& fileName
 }  // namespace
 
 void LoadBdxFile(ZBadukTable& table, const std::string& fileName) {
-  ReadBdx(table, IniFile::Load(fileName), fileName);
+  LoadBdxBytes(table, platform::ReadWholeFile(fileName), fileName);
 }
 
 void LoadBdxBytes(ZBadukTable& table, std::string_view bytes, const std::string& fileName) {
+  RefuseInnerZeroByte(bytes);
   ReadBdx(table, IniFile(bytes), fileName);
 }
 

@@ -10,7 +10,8 @@ namespace dolmira {
 // Plays the moves of a .bdx file (an INI file: section MAIN, EVENTNUM moves O1..On, each
 // "n,column-1,row-1") onto the board with the rule checks on. A file that does not exist loads
 // nothing. Throws ConversionError when a move is missing or a field is no integer; the moves
-// played before it stay.
+// played before it stay. Throws ZeroByteError, playing nothing, for a zero byte with more text
+// after it.
 void LoadBdxFile(ZBadukTable& table, const std::string& fileName);
 
 // The same for the file's bytes; `fileName` only names the source in errors.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
 #include "text/gen_utils.h"
 
@@ -112,6 +113,19 @@ class EpsDiagram {
   ZBadukStone* current_ = nullptr;
 };
 
+// The stream stands at a zero byte, which the line reader never passes: the diagram ends there
+// when only zero bytes pad the rest, and is refused when more of it follows.
+void RefuseZeroByteBeforeEnd(platform::ByteStream& stream) {
+  const std::int64_t at = stream.Position();
+  std::array<char, 4096> block{};
+  for (std::size_t got = stream.Read(block.data(), block.size()); got > 0;
+       got = stream.Read(block.data(), block.size())) {
+    for (std::size_t i = 0; i < got; ++i) {
+      if (block[i] != '\0') throw ZeroByteError(static_cast<std::size_t>(at));
+    }
+  }
+}
+
 }  // namespace
 
 bool LoadEpsStream(ZBadukTable& table, platform::ByteStream& stream) {
@@ -125,7 +139,10 @@ bool LoadEpsStream(ZBadukTable& table, platform::ByteStream& stream) {
   while (stream.Position() < stream.Size()) {
     const std::int64_t start = stream.Position();
     ReadStreamLine(stream, line);
-    if (stream.Position() == start) break;  // a zero byte: the line reader never passes it
+    if (stream.Position() == start) {
+      RefuseZeroByteBeforeEnd(stream);
+      break;
+    }
     if (inProlog) {
       inProlog = line != "%%EndProlog";
       continue;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "formats/zero_byte_error.h"
 #include "platform/platform.h"
 #include "text/gen_utils.h"
 
@@ -76,31 +77,22 @@ stType OtherColor(stType color) {
 }
 
 // The colour the reader will give the move of each O record, followed record by record: the
-// board's own choice in PutStone (the start colour whenever the move count is 0, else the other
-// colour of the move before), from the start values the P record hands the reader.
+// board's own choice in PutStone (the start colour for the first move, else the other colour of
+// the move before), from the start colour the P record hands the reader.
 class ReaderColors {
  public:
   explicit ReaderColors(const ZBadukTable& table)
-      : start_(table.StartStoneType() == stWhite ? stWhite : stBlack),
-        startNo_(table.StartStoneType() == stBlack || table.StartStoneType() == stWhite
-                     ? table.StartOrderNo()
-                     : 1) {}
+      : start_(table.StartStoneType() == stWhite ? stWhite : stBlack) {}
 
   // The colour the next O record is given unless a C record names another.
-  stType Next() const { return orderNum_ == 0 ? start_ : OtherColor(current_); }
+  stType Next() const { return current_ == stNone ? start_ : OtherColor(current_); }
 
   // The move of that O record was read in `color` (stPass: the colour it was given).
-  void Read(stType color) {
-    const stType given = Next();
-    orderNum_ = (orderNum_ == 0 ? startNo_ - 1 : orderNum_) + 1;
-    current_ = color == stBlack || color == stWhite ? color : given;
-  }
+  void Read(stType color) { current_ = color == stBlack || color == stWhite ? color : Next(); }
 
  private:
   stType start_;
-  int startNo_;
-  int orderNum_ = 0;
-  stType current_ = stNone;
+  stType current_ = stNone;  // the colour of the move before; stNone before the first
 };
 
 std::string MovePart(const ZBadukTable& table) {
@@ -155,7 +147,7 @@ bool OnBoard(const ZBadukTable& table, int x, int y) {
 // alternates by itself otherwise).
 ZBadukMove* PutStoneIn(ZBadukTable& table, int x, int y, stType color) {
   if (color != stBlack && color != stWhite) return table.PutStone(x, y, false, 0);
-  if (table.OrderNum() == 0) {
+  if (table.RecordEmpty()) {
     // The first move takes the start colour; the start stays what the P record set.
     const stType start = table.StartStoneType();
     table.SetStartStoneType(color);
@@ -306,6 +298,7 @@ class ReadingScope {
 // Reads the records of `text` onto the board, telling `reading` of them when given.
 void ReadRecords(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
   if (text.empty()) return;
+  RefuseInnerZeroByte(text);
   ReadingScope scope(table);
   table.ResetBoard();
   table.SetSoundEnabled(false);

@@ -27,7 +27,8 @@ struct RecordTextReading {
 // a number that does not convert takes its default. Moves are played without the rule checks
 // and without sound, in alternating colours unless a C record names one; an O record at column
 // 0, row 0 is a pass, and seconds are held within the 16 bits a move-list entry keeps. Throws
-// ZMoveLimitError, with the moves before it read, for a move numbered beyond kMaxMoveNo.
+// ZMoveLimitError, with the moves before it read, for a move numbered beyond kMaxMoveNo, and
+// ZeroByteError, leaving the board as it was, for a zero byte with more text after it.
 void SetRecordText(ZBadukTable& table, const std::string& text);
 
 // SetRecordText that also tells `reading` what it met, record by record as it goes.

@@ -11,6 +11,7 @@
 #include "formats/sgf_facts.h"
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
+#include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
 #include "text/codec.h"
 #include "text/gen_utils.h"
@@ -157,7 +158,7 @@ class GameReader : public SgfMainLineVisitor {
   void NodeEnd(std::string_view source) override {
     if (root_) EndRoot(source);
     // The number of the first move, from the node that plays it or a node before it.
-    if (startNumber_ && table_.OrderNum() == 0) table_.SetStartOrderNo(*startNumber_);
+    if (startNumber_ && table_.RecordEmpty()) table_.SetStartOrderNo(*startNumber_);
     startNumber_.reset();
     if (move_) Play(*move_);
     move_.reset();
@@ -242,7 +243,7 @@ class GameReader : public SgfMainLineVisitor {
     const std::string value = SgfCompactValue(move.value);
     int x = 0, y = 0;  // a pass: a point off the board
     if (!value.empty() && value != "tt" && !ReadPoint(value, x, y)) return;
-    if (table_.OrderNum() == 0) {
+    if (table_.RecordEmpty()) {
       table_.SetStartStoneType(move.color);
     } else if ((table_.CurrStoneType() == stWhite ? stBlack : stWhite) != move.color) {
       table_.SetCurrStoneType(move.color == stBlack ? stWhite : stBlack);
@@ -291,6 +292,7 @@ std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
 }
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts) {
+  RefuseInnerZeroByte(bytes);
   const std::string text = WholeFileText(bytes);
   GameReader reader(table, text);
   WalkSgfMainLine(text, reader);

@@ -23,7 +23,8 @@ class SgfBoardSizeError : public std::runtime_error {
 // every node with a B or W property plays its move in that colour with the rules on (an empty
 // value or "tt" is a pass). Returns the info text of the root's game facts in UTF-8, the facts
 // exactly as the file has them. Throws SgfBoardSizeError, before anything is set up, for any
-// other SZ.
+// other SZ, and ZeroByteError, before anything is read, for a zero byte with more text after it
+// (zero bytes that pad the end are read as its end).
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 
 // LoadSgfBytes that also gives every fact of the root in `facts`.

@@ -51,7 +51,7 @@ void PaintDrawnStone(const ZBadukTable& table, const ZBadukStone& cell, Canvas& 
 
 void PaintLabel(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
   const Color textColor = cell.StoneType() == stBlack ? kWhite : kBlack;
-  const std::string text = table.ShowOrderNo() && cell.StoneOrderNo() > 0
+  const std::string text = table.ShowOrderNo() && cell.Numbered()
                                ? std::to_string(cell.StoneOrderNo())
                                : cell.StoneChar();
   if (text.empty()) return;

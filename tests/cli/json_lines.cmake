@@ -5,7 +5,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/tool_steps.cmake)
 
 tool(1 info --json ${SAMPLES}/sample.sgf ${DATA}/facts_utf8.sgf ${DATA}/line_breaks.sgf
      ${DATA}/junk.bdx)
-expect_match("${tool_err}" "junk.bdx: no record found")
+expect_match("${tool_err}" "junk.bdx: a zero byte at offset 41, which no text record")
 # The lines one by one (a CMake list would split them at every ";" inside a value).
 set(rest "${tool_out}")
 set(count 0)

@@ -11,6 +11,7 @@
 #include "formats/bdx_file.h"
 #include "formats/conversion_error.h"
 #include "formats/record_text.h"
+#include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
 #include "support/board_fixture.h"
 
@@ -132,9 +133,9 @@ TEST_F(FileTest, BdwRecordBrokenAfterACommaLosesItsNextNumber) {
   EXPECT_EQ(table.Moves(), (std::vector<ZBadukMove>{{mkStone, stBlack, 4, 4, 1, 1, 0}}));
 }
 
-TEST_F(FileTest, BdwTextEndsAtAZeroByte) {
-  LoadBdwBytes(table, std::string("O1=B,3,3;\0O2=W,4,4;", 19));
-  EXPECT_EQ(table.Moves().size(), 1u);
+TEST_F(FileTest, BdwTextWithAZeroByteInsideIsRefused) {
+  EXPECT_THROW(LoadBdwBytes(table, std::string("O1=B,3,3;\0O2=W,4,4;", 19)), ZeroByteError);
+  EXPECT_TRUE(table.Moves().empty());
 }
 
 TEST_F(FileTest, BdwReadingCountsTheRecordsItKnowsAndKeepsThoseItSkips) {

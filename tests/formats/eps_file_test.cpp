@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/zero_byte_error.h"
 #include "platform/memory_stream.h"
 #include "support/board_fixture.h"
 #include "text/codec.h"
@@ -157,8 +158,9 @@ TEST_F(EpsFileTest, ADiscOffTheBoardTakesItsLinesWithIt) {
   EXPECT_EQ(StoneCount(table), 1);
 }
 
-TEST_F(EpsFileTest, AZeroByteEndsTheReading) {
-  ASSERT_TRUE(LoadBody(Disc("17", "17", "7.00") + std::string("\0", 1) + Disc("31", "17", "7.00")));
+TEST_F(EpsFileTest, AZeroByteBeforeTheEndRefusesTheRest) {
+  EXPECT_THROW(LoadBody(Disc("17", "17", "7.00") + std::string("\0", 1) + Disc("31", "17", "7.00")),
+               ZeroByteError);
   EXPECT_EQ(table.Cell(1, 1)->StoneType(), stBlack);
   EXPECT_EQ(table.Cell(2, 1)->StoneType(), stNone);
 }

@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "O1=B,3,3;O2=W,4,4;O3=B,5,5;"},
         ColourCase{"APassTakesTheAlternatingColour", "O1=B,3,3;O2=X,0,0;C=W;O3=B,4,4;", "B P W ",
                    "O1=B,3,3;O2=X,0,0;C=W;O3=W,4,4;"},
-        // Every move of a record starting at 0 is numbered 0 and takes the start colour.
-        ColourCase{"StartAtZeroRepeatsTheStartColour", "P=B,0;O0=B,3,3;O0=W,4,4;", "B B ",
-                   "O0=B,3,3;O0=B,4,4;"}),
+        // A record starting at 0 numbers its moves on from 0 and alternates their colours.
+        ColourCase{"StartAtZeroNumbersOnThroughZero", "P=B,0;O0=B,3,3;O0=W,4,4;", "B W ",
+                   "O0=B,3,3;O1=W,4,4;"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(RecordTextTest, ARecordOfMoreMovesThanNumbersHoldIsRefused) {

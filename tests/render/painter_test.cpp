@@ -69,6 +69,18 @@ TEST_F(PainterTest, SmallBoardWithRuler) {
   EXPECT_TRUE(MatchesGolden(Painted(), "board_9_ruler", 0x14ff445b2c95e559ULL));
 }
 
+// A record starting at -3: moves -3 to 3 show their numbers, 0 and the minus signs included; the
+// set-up white stone at the top left shows none.
+TEST_F(PainterTest, NumbersThroughZero) {
+  table.SetBoardSize(7);
+  Layout(200, 200);
+  table.StoneAt(1, 1)->SetStoneType(stWhite);
+  table.StoneAt(1, 1)->SetPreset(true);
+  table.SetStartOrderNo(-3);
+  PlayMoves(table, {{3, 3}, {5, 5}, {4, 3}, {5, 4}, {3, 4}, {4, 5}, {2, 1}});
+  EXPECT_TRUE(MatchesGolden(Painted(), "numbers_through_zero", 0x56ee25125912b54dULL));
+}
+
 // A size other than the four usual ones: the grid ends at the seventh line, its star points and
 // ruler (A to G, 1 to 7) go with it, and its edge closes the corner group.
 TEST_F(PainterTest, SevenLineBoardWithRuler) {
