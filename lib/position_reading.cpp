@@ -67,6 +67,7 @@ Position ReadPosition(ZBadukTable& table) {
       PointState& point = position.points[static_cast<std::size_t>(y - 1) * size + (x - 1)];
       point.stone = StoneOf(cell.StoneType());
       point.number = cell.StoneOrderNo();
+      point.numbered = cell.Numbered();
       point.mark = MarkOf(cell.StoneShape());
       point.label = text::Cp949ToUtf8(cell.StoneChar());
     }

@@ -63,8 +63,13 @@ void SetUpCell(ZBadukStone& cell, const PointState& point, const RenderOptions& 
   if (point.stone != Stone::None) cell.SetStoneType(library::StoneTypeOf(point.stone));
   if (point.mark != Mark::None) cell.SetStoneShape(library::ShapeOf(point.mark));
   if (!point.label.empty()) cell.SetStoneChar(text::Utf8ToCp949(point.label));
-  if (point.number > 0 && point.number >= options.numbersFrom) {
-    cell.SetStoneOrderNo(point.number);
+  if ((point.numbered || point.number > 0) && point.number >= options.numbersFrom) {
+    // A stone is placed with its number, which it shows even when that is 0 or below.
+    if (point.stone != Stone::None) {
+      cell.PlaceStone(library::StoneTypeOf(point.stone), point.number);
+    } else {
+      cell.SetStoneOrderNo(point.number);
+    }
   }
 }
 

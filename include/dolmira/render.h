@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ struct RenderOptions {
   int width = 500;  // picture size in pixels, 1 to 4096 each
   int height = 500;
   bool numbers = true;         // move numbers on the stones
-  int numbersFrom = 1;         // stones of moves below this show no number
+  int numbersFrom = std::numeric_limits<int>::min();  // stones of moves below this show no number
   bool coordinates = false;    // the ruler of column and row numbers beside the board
   bool marker = true;          // the marker on the last move's stone
   std::optional<Window> view;  // the part of the board to show; the position's own when empty

@@ -41,7 +41,9 @@ struct Move {
 // What a point shows.
 struct PointState {
   Stone stone = Stone::None;
-  int number = 0;  // the number on a stone (0: none)
+  int number = 0;         // the number on a stone (0: none, unless `numbered` says otherwise)
+  bool numbered = false;  // the stone shows `number` even where it is 0 or below (records
+                          // whose first move is numbered 0 or less)
   Mark mark = Mark::None;
   std::string label;  // a letter or word on the point, UTF-8 (empty: none)
   bool operator==(const PointState&) const = default;

@@ -57,6 +57,36 @@ TEST(LibraryRender, DrawsThePositionAsTheSwitchesSay) {
   EXPECT_NE(context.render(position, options).rgba, none.rgba);
 }
 
+TEST(LibraryRender, NumbersStonesOfMovesNumberedZeroAndBelow) {
+  // A record whose first move is numbered -1: moves -1, 0 and 1 carry their numbers.
+  const Game game = Game::fromRecordText("P=B,-1;O-1=B,4,4;O0=W,16,4;O1=B,16,16;");
+  const Position position = game.position();
+  EXPECT_TRUE(position.at(4, 4).numbered);
+  EXPECT_EQ(position.at(4, 4).number, -1);
+  EXPECT_TRUE(position.at(16, 4).numbered);
+  EXPECT_EQ(position.at(16, 4).number, 0);
+  EXPECT_FALSE(position.at(10, 10).numbered);
+
+  const RenderContext context(Glyphs::Builtin);
+  RenderOptions options;
+  options.width = options.height = 380;
+  options.marker = false;
+  const Image numbered = context.render(position, options);
+  options.numbers = false;
+  const Image bare = context.render(position, options);
+  // Only the stone of move 0 shows its number: the pictures differ there.
+  Position onlyZero = position;
+  for (PointState& point : onlyZero.points)
+    if (point.number != 0) {
+      point.numbered = false;
+      point.number = 0;
+    }
+  options.numbers = true;
+  const Image zeroOnly = context.render(onlyZero, options);
+  EXPECT_NE(numbered.rgba, bare.rgba);
+  EXPECT_NE(zeroOnly.rgba, bare.rgba);
+}
+
 TEST(LibraryRender, RefusesSizesAndPositionsItCannotDraw) {
   const RenderContext context(Glyphs::Builtin);
   const Position position = Game().position();
