@@ -13,6 +13,7 @@
 #include "host_window.h"
 #include "module.h"
 #include "platform_use.h"
+#include "safety_options.h"
 
 namespace dolmira::com {
 
@@ -172,7 +173,7 @@ class DolmiraObject final : public IDolmiraX,
   std::unique_ptr<EventConnectionPoint> events_;
   ITypeInfo* typeInfo_ = nullptr;
   bool dirty_ = false;
-  DWORD safety_ = 0;
+  SafetyOptions safety_;
   IOleClientSite* clientSite_ = nullptr;
   IOleAdviseHolder* adviseHolder_ = nullptr;
   IAdviseSink* viewSink_ = nullptr;
