@@ -71,7 +71,7 @@ bool StaysInFolder(std::wstring_view name) {
 std::wstring PageUrl(IOleClientSite* site) {
   if (!site) return {};
   IMoniker* moniker = nullptr;
-  if (FAILED(site->GetMoniker(OLEGETMONIKER_ONLYIFTHERE, OLEWHICHMK_CONTAINER, &moniker)) ||
+  if (FAILED(site->GetMoniker(OLEGETMONIKER_TEMPFORUSER, OLEWHICHMK_CONTAINER, &moniker)) ||
       !moniker) {
     return {};
   }
