@@ -22,7 +22,7 @@ for preset in windows windows64; do
 done
 
 # What a control and a program of ours may import: system DLLs only.
-system_dlls='^(kernel32|user32|gdi32|advapi32|ole32|oleaut32|msvcrt|comctl32|comdlg32|winmm|shell32|version)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|advapi32|ole32|oleaut32|msvcrt|comctl32|comdlg32|winmm|shell32|shlwapi|version)\.dll$'
 check_binary() {  # check_binary FILE MACHINE
   local file=$1 machine=$2 objdump=i686-w64-mingw32-objdump
   [ "$machine" = pei-x86-64 ] && objdump=x86_64-w64-mingw32-objdump

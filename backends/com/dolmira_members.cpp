@@ -1,8 +1,10 @@
 // IDispatch through the type library, and the members of IDolmiraX: each converts its
 // arguments and calls the control; a failure carries the control's message as error
-// information.
+// information. A caller the container marks untrusted loads files only from the page's folder.
 
 #include "dolmira_object.h"
+#include "message_catcher.h"
+#include "page_files.h"
 #include "text/codec.h"
 #include "wide.h"
 
@@ -104,7 +106,16 @@ HRESULT DolmiraObject::get_ObjectHTML(BSTR* Value) {
 HRESULT DolmiraObject::LoadFile(BSTR FileName) {
   const std::u16string name = FromBstr(FileName);
   if (name.empty()) return Fail(E_INVALIDARG, "LoadFile", "no file name");
-  return Done(control_->LoadFile(name), "LoadFile");
+  if (!safety_.UntrustedCaller()) return Done(control_->LoadFile(name), "LoadFile");
+  // A page's script: only record files beside the page, and what a reader would say in a box
+  // comes back as the call's error instead of stopping the page.
+  const PageFile file = ResolvePageFile(name, clientSite_);
+  if (FAILED(file.result)) return Fail(file.result, "LoadFile", file.message);
+  const MessageCatcher catcher;
+  const control::HResult done =
+      control_->LoadFile(std::u16string(file.path.begin(), file.path.end()));
+  if (catcher.Caught()) return Fail(E_FAIL, "LoadFile", *catcher.Caught());
+  return Done(done, "LoadFile");
 }
 
 }  // namespace dolmira::com

@@ -12,10 +12,6 @@
 namespace dolmira::com {
 namespace {
 
-// The two options of object safety: every caller and every data may script and initialise it.
-constexpr DWORD kSafetyOptions =
-    INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
-
 template <typename Interface>
 bool Answer(REFIID iid, REFIID wanted, Interface* as, void** object) {
   if (!IsEqualIID(iid, wanted)) return false;
@@ -145,8 +141,8 @@ HRESULT DolmiraObject::GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, D
     return E_NOINTERFACE;
   }
   static_cast<IUnknown*>(probe)->Release();
-  *supported = kSafetyOptions;
-  *enabled = safety_;
+  *supported = SafetyOptions::kSupported;
+  *enabled = safety_.Enabled(iid);
   return S_OK;
 }
 
@@ -154,8 +150,8 @@ HRESULT DolmiraObject::SetInterfaceSafetyOptions(REFIID iid, DWORD mask, DWORD e
   void* probe = nullptr;
   if (FAILED(QueryInterface(iid, &probe))) return E_NOINTERFACE;
   static_cast<IUnknown*>(probe)->Release();
-  if (mask & ~kSafetyOptions) return E_FAIL;
-  safety_ = (safety_ & ~mask) | (enabled & mask);
+  if (mask & ~SafetyOptions::kSupported) return E_FAIL;
+  safety_.Set(iid, mask, enabled);
   return S_OK;
 }
 

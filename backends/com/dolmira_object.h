@@ -13,14 +13,15 @@
 #include "host_window.h"
 #include "module.h"
 #include "platform_use.h"
+#include "safety_options.h"
 
 namespace dolmira::com {
 
 // The DolmiraX object a host creates: a thin COM layer over control::TDolmiraX. It converts the
 // interface's wide strings and VARIANTs and calls the control; it offers the interfaces hosts
 // ask of a control: automation through the type library, the event connection point,
-// persistence in property bags and streams, the object-safety answer, error information, and
-// embedding (in-place activation in the host's window, drawing into any device context).
+// persistence in property bags and streams, object safety kept per interface, error information,
+// and embedding (in-place activation in the host's window, drawing into any device context).
 class DolmiraObject final : public IDolmiraX,
                             public IProvideClassInfo2,
                             public ISupportErrorInfo,
@@ -172,7 +173,7 @@ class DolmiraObject final : public IDolmiraX,
   std::unique_ptr<EventConnectionPoint> events_;
   ITypeInfo* typeInfo_ = nullptr;
   bool dirty_ = false;
-  DWORD safety_ = 0;
+  SafetyOptions safety_;
   IOleClientSite* clientSite_ = nullptr;
   IOleAdviseHolder* adviseHolder_ = nullptr;
   IAdviseSink* viewSink_ = nullptr;

@@ -135,6 +135,13 @@ bool IsGamePartExtension(std::string_view extension) {
          TextToIntDef(extension.substr(2), 0) >= 1;
 }
 
+bool IsRecordExtension(std::string_view extension) {
+  for (const std::string_view known : {".BDL", ".BDT", ".SGF", ".MGT", ".BDX", ".BDW", ".EPS"}) {
+    if (SameExtension(extension, known)) return true;
+  }
+  return IsNumberedPart(std::string(extension));
+}
+
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
   return text::Utf8ToCp949(LoadRecordFileUtf8Info(table, fileName));
 }

@@ -21,6 +21,10 @@ bool SameExtension(std::string_view a, std::string_view b);
 // library offer as record files.
 bool IsGamePartExtension(std::string_view extension);
 
+// Whether a reader takes records of `extension` (such as ".sgf", in either case): the names
+// LoadRecordFile reads rather than warning that it does not know them.
+bool IsRecordExtension(std::string_view extension);
+
 // Resets the board and loads the record file `fileName` with the reader its extension names;
 // returns the info text the reader built (empty for every kind but SGF and MGT). The name is the
 // one the file system knows (UTF-8), not code page 949 like the texts of the system. Shows a

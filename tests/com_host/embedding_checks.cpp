@@ -25,7 +25,7 @@ void CheckSafetyAndEmbedding() {
                                           INTERFACESAFE_FOR_UNTRUSTED_DATA),
         S_OK, "safe for initialisation enabled");
     safety->GetInterfaceSafetyOptions(IID_IDispatch, &supported, &enabled);
-    Check(enabled == both, "the container's requests are enabled");
+    Check(enabled == INTERFACESAFE_FOR_UNTRUSTED_CALLER, "the container's request is enabled");
     CheckResult(safety->SetInterfaceSafetyOptions(IID_IDispatch, 0x100, 0x100), E_FAIL,
                 "an unknown option is refused");
     CheckResult(safety->SetInterfaceSafetyOptions(IID_IClassFactory, both, both), E_NOINTERFACE,

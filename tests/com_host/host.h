@@ -79,6 +79,8 @@ void CheckDispatch();
 void CheckEvents();
 void CheckPersistence();
 void CheckSafetyAndEmbedding();
+// Object safety per interface, and LoadFile for callers the container marks untrusted.
+void CheckPageFiles();
 void CheckUnloading();
 void CheckLeaks(int cycles);
 // With a folder, the windowed checks leave screenshots of the control and a user board there.

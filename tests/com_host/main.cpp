@@ -77,6 +77,7 @@ int wmain(int argc, wchar_t** argv) {
     CheckEvents();
     CheckPersistence();
     CheckSafetyAndEmbedding();
+    CheckPageFiles();
     CheckUnloading();
     CheckLeaks(1000);
   }

@@ -123,6 +123,7 @@ TEST_F(RecordFilesTest, TheExtensionChoosesTheReader) {
     SCOPED_TRACE(c.name);
     const auto messagesBefore = static_cast<std::ptrdiff_t>(platform.Messages().size());
     const auto cursorsBefore = static_cast<std::ptrdiff_t>(platform.CursorHistory().size());
+    EXPECT_EQ(IsRecordExtension(FileExtension(c.name)), c.message != unknown);
     EXPECT_EQ(Load(c.name, c.bytes), c.info);
     const std::vector<Message> shown(platform.Messages().begin() + messagesBefore,
                                      platform.Messages().end());
