@@ -55,8 +55,9 @@ async function readServed(urlPath) {
   }
 }
 
-// Starts the server. `pages` maps URL paths to { body, type?, status? } served before the files;
-// more can be added with setPage. Resolves to { url, port, setPage, close }.
+// Starts the server. `pages` maps URL paths to { body, type?, status?, headers? } served before
+// the files, or to { respond(request, response) } answering by itself; more can be added with
+// setPage. Resolves to { url, port, setPage, close }.
 export async function startServer({ port = 0, pages = {} } = {}) {
   const extra = new Map(Object.entries(pages));
   const server = http.createServer(async (request, response) => {
@@ -73,8 +74,12 @@ export async function startServer({ port = 0, pages = {} } = {}) {
         return;
       }
       const page = extra.get(urlPath);
+      if (page?.respond) {
+        await page.respond(request, response);
+        return;
+      }
       const served = page
-        ? { body: page.body, type: page.type ?? contentType(urlPath), status: page.status }
+        ? { body: page.body, type: page.type ?? contentType(urlPath), status: page.status, headers: page.headers }
         : await readServed(urlPath);
       if (!served) {
         response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
@@ -83,6 +88,7 @@ export async function startServer({ port = 0, pages = {} } = {}) {
       response.writeHead(served.status ?? 200, {
         'Content-Type': served.type,
         'Cache-Control': 'no-store',
+        ...served.headers,
       });
       response.end(request.method === 'HEAD' ? undefined : served.body);
     } catch (error) {

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include "control/control_interface.h"
+#include "platform/file_stream.h"
 #include "platform/glyph_rasterizer.h"
 #include "platform/image_decoder.h"
 #include "render/builtin_pictures.h"
@@ -72,6 +73,16 @@ val EventTable() {
   return list;
 }
 
+// The largest record file the readers take, for the page to refuse a larger one while it is
+// still downloading; and the message the readers give when they refuse one of `size` bytes.
+double MaxFileBytes() {
+  return static_cast<double>(platform::kMaxReadFileSize);
+}
+
+std::string FileTooLargeMessage(const std::string& fileName, double size) {
+  return platform::FileTooLargeError(fileName, static_cast<std::int64_t>(size)).what();
+}
+
 }  // namespace
 }  // namespace dolmira::web
 
@@ -97,4 +108,6 @@ EMSCRIPTEN_BINDINGS(dolmira_web) {
   emscripten::function("startCore", &dolmira::web::StartCore);
   emscripten::function("tickTimer", &dolmira::web::TickTimer);
   emscripten::function("eventTable", &dolmira::web::EventTable);
+  emscripten::function("maxFileBytes", &dolmira::web::MaxFileBytes);
+  emscripten::function("fileTooLargeMessage", &dolmira::web::FileTooLargeMessage);
 }

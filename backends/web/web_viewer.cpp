@@ -1,10 +1,10 @@
 #include "web_viewer.h"
 
+#include <emscripten/emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "board/baduk_table.h"
 #include "platform/widgets/action.h"
@@ -68,16 +68,20 @@ std::string BaseName(const std::string& name) {
   return base.empty() || base == "." || base == ".." ? std::string("record") : base;
 }
 
-// A file in a folder of its own, removed with the folder when the load is over.
+// Writes the array `bytes` (a Uint8Array) as the file `path`, which takes the array itself as
+// its contents.
+EM_JS(void, WriteFileOwning, (const char* path, emscripten::EM_VAL bytes),
+      { FS.writeFile(UTF8ToString(path), Emval.toValue(bytes), {canOwn : true}); });
+
+// A record's bytes as a file in a folder of its own, removed with the folder when the load is
+// over. The file system keeps its files in the page's memory, not the module's: the file takes
+// the page's array as its contents, so the bytes are copied nowhere before the reader reads them.
 class TemporaryFile {
  public:
-  TemporaryFile(const std::string& baseName, const std::vector<std::uint8_t>& bytes)
+  TemporaryFile(const std::string& baseName, const val& bytes)
       : folder_("/dolmira-" + std::to_string(nextFileFolder++)), path_(folder_ + "/" + baseName) {
     mkdir(folder_.c_str(), 0700);
-    if (std::FILE* file = std::fopen(path_.c_str(), "wb")) {
-      std::fwrite(bytes.data(), 1, bytes.size(), file);
-      std::fclose(file);
-    }
+    WriteFileOwning(path_.c_str(), bytes.as_handle());
   }
   ~TemporaryFile() {
     unlink(path_.c_str());
@@ -85,6 +89,7 @@ class TemporaryFile {
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
+  // The file's name in UTF-8, as the file system knows it.
   const std::string& Path() const { return path_; }
 
  private:
@@ -175,12 +180,11 @@ val WebViewer::Call(int dispId, const std::string& access, val value) {
 }
 
 val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember) {
-  const TemporaryFile file(text::Utf8ToCp949(BaseName(name)),
-                           emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes));
+  const TemporaryFile file(BaseName(name), bytes);
   control::HResult done;
   Run([&] {
     if (asMember) {
-      done = control_->LoadFile(text::Cp949ToUtf16(file.Path()));
+      done = control_->LoadFile(text::Utf8ToUtf16(file.Path()));
     } else if (fileDone_) {
       auto proceed = std::move(fileDone_);
       fileDone_ = nullptr;

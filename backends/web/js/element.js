@@ -60,6 +60,8 @@ class DolmiraViewer extends HTMLElement {
     this._values = new Map();
     this._viewer = null;
     this._core = null;
+    this._sourceLoad = null;
+    this._sourceLoading = null;
     this._forms = new Map();
     this._panel = null;
     this._board = null;
@@ -141,7 +143,8 @@ class DolmiraViewer extends HTMLElement {
     this._resizeObserver.observe(this);
     this._applyKept();
     const src = this.getAttribute('src');
-    if (src !== null) await this._loadSource(src);
+    if (src !== null) this._loadSource(src);
+    await this._sourceSettled();
     if (!this._viewer) return;
     this._followSize();
     this._resolveReady(this);
@@ -151,6 +154,7 @@ class DolmiraViewer extends HTMLElement {
   _destroy() {
     if (!this._viewer) return;
     const viewer = this._viewer;
+    if (this._sourceLoad) this._sourceLoad.abort();
     this._resizeObserver.disconnect();
     this._ratioQuery.removeEventListener('change', this._ratioChanged);
     viewer.close();
@@ -247,39 +251,54 @@ class DolmiraViewer extends HTMLElement {
     if (!result.ok) throw new Error(result.message);
   }
 
-  async _loadFile(name) {
+  // Loads the file `name` names, relative to the page. Resolves to false when `signal` aborted
+  // the load before the file reached the viewer, true once it did.
+  async _loadFile(name, signal) {
     if (!this._viewer) await (this._starting || this.ready);
-    let response;
     const url = new URL(name, document.baseURI);
-    try {
-      response = await fetch(url);
-    } catch (error) {
-      throw new Error(`${name}: the file could not be fetched (${error.message})`);
-    }
-    if (!response.ok) {
-      throw new Error(`${name}: the server answered ${response.status} ${response.statusText}`.trim());
-    }
+    const fileName = decodeURIComponent(url.pathname.split('/').pop() || name);
     let bytes;
     try {
-      bytes = new Uint8Array(await response.arrayBuffer());
+      bytes = await fetchRecord(this._core, url, name, fileName, signal);
     } catch (error) {
-      throw new Error(`${name}: the file could not be read (${error.message})`);
+      if (signal && signal.aborted) return false;
+      throw error;
     }
+    if (signal && signal.aborted) return false;
     if (!this._viewer) throw new Error(`${name}: the viewer left the page`);
-    const fileName = decodeURIComponent(url.pathname.split('/').pop() || name);
     const result = this._viewer.loadBytes(fileName, bytes, true);
     this._flush();
     if (!result.ok) throw new Error(result.message);
+    return true;
   }
 
   // A file named by `src` shows its own move once loaded; a `move` attribute beside it wins.
+  // Values of `src` are shown in the order they were set: a new one stops the load of the one
+  // before, whose file then never replaces it, however late it arrives.
   _loadSource(src) {
-    return this._loadFile(src)
-      .then(() => {
+    if (this._sourceLoad) this._sourceLoad.abort();
+    const load = new AbortController();
+    this._sourceLoad = load;
+    const loading = this._loadFile(src, load.signal)
+      .then((loaded) => {
         const move = this.getAttribute('move');
-        if (move !== null && this._viewer) this.OrderNo = Number(move);
+        if (loaded && move !== null && this._viewer) this.OrderNo = Number(move);
       })
-      .catch((error) => this._report(error.message));
+      .catch((error) => this._report(error.message))
+      .finally(() => {
+        if (this._sourceLoad === load) this._sourceLoad = null;
+      });
+    this._sourceLoading = loading;
+    return loading;
+  }
+
+  // Until the value of `src` set last is loaded (or failed).
+  async _sourceSettled() {
+    let loading = null;
+    while (loading !== this._sourceLoading) {
+      loading = this._sourceLoading;
+      await loading;
+    }
   }
 
   // A failure no caller can catch (an attribute, a kept value) becomes an error event.

@@ -125,11 +125,17 @@ function settleWaiting() {
 
 function watchDocument() {
   const observer = new MutationObserver((records) => {
-    for (const record of records) record.addedNodes.forEach(noteAdded);
+    for (const record of records) {
+      noteScriptContent(record);
+      record.addedNodes.forEach(noteAdded);
+    }
     settleWaiting();
   });
   observer.observe(document, { childList: true, subtree: true });
-  if (document.documentElement) noteAdded(document.documentElement);
+  if (document.documentElement) {
+    noteScriptsBefore(document.documentElement);
+    noteAdded(document.documentElement);
+  }
   document.addEventListener('DOMContentLoaded', settleWaiting);
   settleWaiting();
 }
@@ -307,7 +313,8 @@ const JAVASCRIPT_TYPE = /^(?:(?:text|application)\/(?:x-)?(?:javascript|jscript|
 const JAVASCRIPT_LANGUAGE = /^(?:(?:java|j|ecma)script[\d.]*)?$/i;
 
 // <script for="ID" event="OnClickStone(x, y, t, c)">: the browser never runs it, so its text
-// becomes a function of the parameters the page named. Only a plain list of names is taken.
+// becomes a function of the parameters the page named, where the page would have run the script
+// itself (see handler_trust.js). Only a plain list of names is taken.
 // Scripts for anything but an upgraded viewer (for="window", say) are not looked at.
 function bindHandlerScript(script) {
   const bound = boundScripts.get(script) || new WeakSet();
@@ -344,6 +351,16 @@ function compileOnce(script) {
   if (!signature) {
     notice(`the handler <script for="${script.htmlFor}" event="${script.event}"> is skipped: `
       + 'its event must be one of the control\'s events with a plain list of parameter names.');
+    return null;
+  }
+  if (!writtenInPage(script)) {
+    notice('handlers of <script for event> inserted by script are not bound, as the browser runs '
+      + 'no script that innerHTML inserts (the script tag\'s data-dynamic-handlers allows them).', 'inserted');
+    return null;
+  }
+  if (!pageRunsInline(script)) {
+    notice('handlers of <script for event> are not bound: the page\'s Content Security Policy '
+      + 'does not let them run as inline scripts (a handler needs the page\'s nonce).', 'inline');
     return null;
   }
   return compileBody(script, signature);
