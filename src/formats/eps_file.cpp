@@ -9,6 +9,7 @@
 
 #include "platform/file_stream.h"
 #include "text/gen_utils.h"
+#include "text/stream_line_reader.h"
 
 namespace dolmira {
 namespace {
@@ -115,17 +116,18 @@ class EpsDiagram {
 }  // namespace
 
 bool LoadEpsStream(ZBadukTable& table, platform::ByteStream& stream) {
+  StreamLineReader reader(stream);
   std::string line;
-  ReadStreamLine(stream, line);
+  reader.ReadLine(line);
   if (line != "%%!PS-Adobe-2.0") return false;
-  ReadStreamLine(stream, line);
+  reader.ReadLine(line);
   if (line != "%%Creator: TAMBER Convert") return false;
   EpsDiagram diagram(table);
   bool inProlog = true;
-  while (stream.Position() < stream.Size()) {
-    const std::int64_t start = stream.Position();
-    ReadStreamLine(stream, line);
-    if (stream.Position() == start) break;  // a zero byte: the line reader never passes it
+  while (reader.Position() < stream.Size()) {
+    const std::int64_t start = reader.Position();
+    reader.ReadLine(line);
+    if (reader.Position() == start) break;  // a zero byte: the line reader never passes it
     if (inProlog) {
       inProlog = line != "%%EndProlog";
       continue;

@@ -117,6 +117,90 @@ int BoardSizeOf(std::string_view raw) {
   return columns;
 }
 
+// The marks and labels of the root, taken in file order and written to the board point by point
+// once all are known. A mark keeps a stone's colour and makes any other point an info point; a
+// label of digits stays on a stone, any other label replaces what stands on the point. So what a
+// point shows depends only on its last marking and on whether it still holds a stone by then,
+// and each point is written at most twice: with the first label that took its stone away, when
+// a marking follows it, and with its last marking.
+class RootMarks {
+ public:
+  explicit RootMarks(ZBadukTable& table) : table_(table) {}
+
+  void Mark(int x, int y, shShape shape) {
+    Point* point = At(x, y);
+    if (point == nullptr) return;
+    point->takerIsLast = false;
+    point->last = {shape, {}};
+  }
+
+  void Label(int x, int y, std::string text) {
+    Point* point = At(x, y);
+    if (point == nullptr || text.empty()) return;
+    point->takerIsLast = false;
+    if (point->stone && !IsIntText(text)) {
+      point->stone = false;
+      point->taker = {shNone, text};
+      point->takerIsLast = true;
+    }
+    point->last = {shNone, std::move(text)};
+  }
+
+  void Write() {
+    for (int y = 1; y <= kPoints; ++y) {
+      for (int x = 1; x <= kPoints; ++x) {
+        const Point& point = points_[Index(x, y)];
+        if (point.taker && !point.takerIsLast) Write(x, y, *point.taker);
+        if (point.last) Write(x, y, *point.last);
+      }
+    }
+  }
+
+ private:
+  struct Marking {
+    shShape shape;      // shNone: a label
+    std::string label;  // the label's text
+  };
+  struct Point {
+    bool seen = false;
+    bool stone = false;  // holds a stone after the markings so far
+    std::optional<Marking> taker;
+    bool takerIsLast = false;
+    std::optional<Marking> last;
+  };
+
+  static std::size_t Index(int x, int y) { return static_cast<std::size_t>((y - 1) * kPoints + x - 1); }
+
+  // The point (x, y) when it lies on the board; a stone of the set-up counts from the first time.
+  Point* At(int x, int y) {
+    const ZBadukStone* cell = table_.StoneAt(x, y);
+    if (cell == nullptr) return nullptr;
+    Point& point = points_[Index(x, y)];
+    if (!point.seen) {
+      point.seen = true;
+      point.stone = IsStone(*cell);
+    }
+    return &point;
+  }
+
+  static bool IsStone(const ZBadukStone& cell) {
+    return cell.StoneType() == stBlack || cell.StoneType() == stWhite;
+  }
+
+  void Write(int x, int y, const Marking& marking) {
+    const ZBadukStone& cell = *table_.StoneAt(x, y);
+    const bool stone = IsStone(cell);
+    if (marking.shape != shNone) {
+      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stInfo, marking.shape, "", true);
+    } else {
+      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stNone, shNone, marking.label, true);
+    }
+  }
+
+  ZBadukTable& table_;
+  std::array<Point, kPoints * kPoints> points_{};
+};
+
 // Takes the main line as it is walked. The root's facts, board size and set-up are gathered
 // while its properties come and applied when it ends; every node, the root too, then plays
 // the first B or W it holds.
@@ -203,36 +287,25 @@ class GameReader : public SgfMainLineVisitor {
         if (type != kNoSetUp) SetPresetStone(table_, x, y, type, shNone, "", type != stNone);
       }
     }
+    RootMarks marks(table_);
     for (const Marking& marking : markings_) {
       if (marking.shape != shNone) {
-        ForEachPoint(marking.raw, [&](int x, int y) { Mark(x, y, marking.shape); });
+        ForEachPoint(marking.raw, [&](int x, int y) { marks.Mark(x, y, marking.shape); });
       } else {
-        Label(marking.raw, charset);
+        Label(marks, marking.raw, charset);
       }
     }
+    marks.Write();
     root_ = false;
   }
 
-  // A stone keeps its colour under a mark; any other point becomes an info point showing it.
-  void Mark(int x, int y, shShape shape) {
-    ZBadukStone* cell = table_.StoneAt(x, y);
-    if (cell == nullptr) return;
-    const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
-    SetPresetStone(table_, x, y, stone ? cell->StoneType() : stInfo, shape, "", true);
-  }
-
-  // A label "xy:text": a number stays on a stone, any other text replaces what stands there.
-  void Label(std::string_view raw, SgfCharset charset) {
+  // A label "xy:text" for the marks to put on its point.
+  void Label(RootMarks& marks, std::string_view raw, SgfCharset charset) {
     const std::size_t colon = LabelColon(raw);
     if (colon == std::string_view::npos) return;
     int x = 0, y = 0;
     if (!ReadPoint(SgfCompactValue(raw.substr(0, colon)), x, y)) return;
-    const ZBadukStone* cell = table_.StoneAt(x, y);
-    const std::string label =
-        text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset));
-    if (cell == nullptr || label.empty()) return;
-    const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
-    SetPresetStone(table_, x, y, stone ? cell->StoneType() : stNone, shNone, label, true);
+    marks.Label(x, y, text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset)));
   }
 
   // Plays the move in the colour its property names. The board chooses colours itself, so the
