@@ -342,9 +342,9 @@ class ZBadukTable : public platform::Control {
   std::vector<ZBadukStone*> FMarked;  // scratch of RemoveMarkedStones
   std::unique_ptr<ZTablePainter> FPainter;
   int FUpdateCount = 0;
-  bool FInvalidateDue = false;          // while held: the whole control is to be repainted
-  bool FResizeDue = false;              // while held: the back buffer and OnResize follow the size
-  std::vector<ZBadukStone*> FDrawDue;   // while held: the cells to draw, each once
+  bool FInvalidateDue = false;         // while held: the whole control is to be repainted
+  bool FResizeDue = false;             // while held: the back buffer and OnResize follow the size
+  std::vector<ZBadukStone*> FDrawDue;  // while held: the cells to draw, each once
 
   // ---- Mouse input state (board_input.cpp, rubber_band.cpp) ----
   // The view position (1 = first column or row) of a pixel coordinate on an axis whose first
