@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,20 +40,25 @@ bool ReadPoint(std::string_view value, int& x, int& y) {
 // is written once per point afterwards, however many values name it.
 using SetUpGrid = std::array<int, kPoints * kPoints>;
 
-// Calls `point(x, y)` for every point of a value that names a point ("xy") or the rectangle
-// of points between two corners ("xy:xy"); a value that is neither names none.
-template <typename PointFn>
-void ForEachPoint(std::string_view raw, PointFn point) {
+// The corners of a value that names a point ("xy", both corners) or the rectangle of points
+// between two corners ("xy:xy"); false for a value that is neither.
+bool ReadArea(std::string_view raw, int& x1, int& y1, int& x2, int& y2) {
   const std::string value = SgfCompactValue(raw);
   const std::size_t colon = value.find(':');
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (!ReadPoint(std::string_view(value).substr(0, colon), x1, y1)) return;
+  if (!ReadPoint(std::string_view(value).substr(0, colon), x1, y1)) return false;
   if (colon == std::string::npos) {
     x2 = x1;
     y2 = y1;
-  } else if (!ReadPoint(std::string_view(value).substr(colon + 1), x2, y2)) {
-    return;
+    return true;
   }
+  return ReadPoint(std::string_view(value).substr(colon + 1), x2, y2);
+}
+
+// Calls `point(x, y)` for every point of a value that ReadArea reads.
+template <typename PointFn>
+void ForEachPoint(std::string_view raw, PointFn point) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!ReadArea(raw, x1, y1, x2, y2)) return;
   for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
     for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
       point(x, y);
@@ -117,88 +124,108 @@ int BoardSizeOf(std::string_view raw) {
   return columns;
 }
 
-// The marks and labels of the root, taken in file order and written to the board point by point
-// once all are known. A mark keeps a stone's colour and makes any other point an info point; a
-// label of digits stays on a stone, any other label replaces what stands on the point. So what a
-// point shows depends only on its last marking and on whether it still holds a stone by then,
-// and each point is written at most twice: with the first label that took its stone away, when
-// a marking follows it, and with its last marking.
+// The marks and labels of the root, taken in file order and written to the board once all are
+// known. A mark keeps a stone's colour and makes any other point an info point; a label of
+// digits stays on a stone, any other label replaces what stands on the point. So each point
+// ends as its last marking leaves it, over the stone it still holds by then: a stone of the
+// set-up is gone from the first other label on. Each point is written at most twice, with that
+// label and with its last marking. The last markings are found walking back from the end, a
+// rectangle one row at a time, so that rectangles over points already decided cost only their
+// rows.
 class RootMarks {
  public:
-  explicit RootMarks(ZBadukTable& table) : table_(table) {}
-
-  void Mark(int x, int y, shShape shape) {
-    Point* point = At(x, y);
-    if (point == nullptr) return;
-    point->takerIsLast = false;
-    point->last = {shape, {}};
+  explicit RootMarks(ZBadukTable& table) : table_(table), size_(table.BoardSize()) {
+    taker_.fill(kNone);
+    for (int y = 1; y <= size_; ++y) {
+      for (int x = 1; x <= size_; ++x)
+        stone_[Index(x, y)] = IsStone(*table.StoneAt(x, y));
+    }
   }
 
+  // A mark on every point of the rectangle between the corners that lies on the board.
+  void Mark(shShape shape, int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    if (left > size_ || top > size_) return;
+    entries_.push_back({shape,
+                        left,
+                        top,
+                        std::min(std::max(x1, x2), size_),
+                        std::min(std::max(y1, y2), size_),
+                        {}});
+  }
+
+  // A label on the point, when it lies on the board and the text is not empty.
   void Label(int x, int y, std::string text) {
-    Point* point = At(x, y);
-    if (point == nullptr || text.empty()) return;
-    point->takerIsLast = false;
-    if (point->stone && !IsIntText(text)) {
-      point->stone = false;
-      point->taker = {shNone, text};
-      point->takerIsLast = true;
+    if (x > size_ || y > size_ || text.empty()) return;
+    const std::size_t point = Index(x, y);
+    if (stone_[point] && !IsIntText(text)) {
+      stone_[point] = false;
+      taker_[point] = static_cast<int>(entries_.size());
     }
-    point->last = {shNone, std::move(text)};
+    entries_.push_back({shNone, x, y, x, y, std::move(text)});
   }
 
   void Write() {
-    for (int y = 1; y <= kPoints; ++y) {
-      for (int x = 1; x <= kPoints; ++x) {
-        const Point& point = points_[Index(x, y)];
-        if (point.taker && !point.takerIsLast) Write(x, y, *point.taker);
-        if (point.last) Write(x, y, *point.last);
+    std::array<int, kPoints * kPoints> last;
+    last.fill(kNone);
+    std::array<std::uint32_t, kPoints> open{};  // per row, the columns still undecided
+    for (int y = 1; y <= size_; ++y)
+      open[y - 1] = (std::uint32_t{1} << size_) - 1;
+    int undecided = size_ * size_;
+    for (std::size_t i = entries_.size(); i-- > 0 && undecided > 0;) {
+      const Entry& e = entries_[i];
+      const std::uint32_t columns =
+          ((std::uint32_t{1} << e.right) - 1) & ~((std::uint32_t{1} << (e.left - 1)) - 1);
+      for (int y = e.top; y <= e.bottom; ++y) {
+        std::uint32_t decided = open[y - 1] & columns;
+        open[y - 1] &= ~decided;
+        for (; decided != 0; decided &= decided - 1, --undecided)
+          last[Index(std::countr_zero(decided) + 1, y)] = static_cast<int>(i);
+      }
+    }
+    for (int y = 1; y <= size_; ++y) {
+      for (int x = 1; x <= size_; ++x) {
+        const std::size_t point = Index(x, y);
+        if (last[point] == kNone) continue;
+        if (taker_[point] != kNone && taker_[point] != last[point]) Write(x, y, taker_[point]);
+        Write(x, y, last[point]);
       }
     }
   }
 
  private:
-  struct Marking {
-    shShape shape;      // shNone: a label
-    std::string label;  // the label's text
-  };
-  struct Point {
-    bool seen = false;
-    bool stone = false;  // holds a stone after the markings so far
-    std::optional<Marking> taker;
-    bool takerIsLast = false;
-    std::optional<Marking> last;
+  static constexpr int kNone = -1;
+
+  struct Entry {
+    shShape shape;  // shNone: a label
+    int left, top, right, bottom;
+    std::string label;
   };
 
-  static std::size_t Index(int x, int y) { return static_cast<std::size_t>((y - 1) * kPoints + x - 1); }
-
-  // The point (x, y) when it lies on the board; a stone of the set-up counts from the first time.
-  Point* At(int x, int y) {
-    const ZBadukStone* cell = table_.StoneAt(x, y);
-    if (cell == nullptr) return nullptr;
-    Point& point = points_[Index(x, y)];
-    if (!point.seen) {
-      point.seen = true;
-      point.stone = IsStone(*cell);
-    }
-    return &point;
+  static std::size_t Index(int x, int y) {
+    return static_cast<std::size_t>((y - 1) * kPoints + x - 1);
   }
 
   static bool IsStone(const ZBadukStone& cell) {
     return cell.StoneType() == stBlack || cell.StoneType() == stWhite;
   }
 
-  void Write(int x, int y, const Marking& marking) {
+  void Write(int x, int y, int entry) {
+    const Entry& e = entries_[static_cast<std::size_t>(entry)];
     const ZBadukStone& cell = *table_.StoneAt(x, y);
     const bool stone = IsStone(cell);
-    if (marking.shape != shNone) {
-      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stInfo, marking.shape, "", true);
+    if (e.shape != shNone) {
+      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stInfo, e.shape, "", true);
     } else {
-      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stNone, shNone, marking.label, true);
+      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stNone, shNone, e.label, true);
     }
   }
 
   ZBadukTable& table_;
-  std::array<Point, kPoints * kPoints> points_{};
+  int size_;
+  std::vector<Entry> entries_;
+  std::array<bool, kPoints * kPoints> stone_{};  // holds a stone after the labels so far
+  std::array<int, kPoints * kPoints> taker_;     // the label that took the set-up stone
 };
 
 // Takes the main line as it is walked. The root's facts, board size and set-up are gathered
@@ -290,7 +317,8 @@ class GameReader : public SgfMainLineVisitor {
     RootMarks marks(table_);
     for (const Marking& marking : markings_) {
       if (marking.shape != shNone) {
-        ForEachPoint(marking.raw, [&](int x, int y) { marks.Mark(x, y, marking.shape); });
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (ReadArea(marking.raw, x1, y1, x2, y2)) marks.Mark(marking.shape, x1, y1, x2, y2);
       } else {
         Label(marks, marking.raw, charset);
       }
@@ -305,7 +333,8 @@ class GameReader : public SgfMainLineVisitor {
     if (colon == std::string_view::npos) return;
     int x = 0, y = 0;
     if (!ReadPoint(SgfCompactValue(raw.substr(0, colon)), x, y)) return;
-    marks.Label(x, y, text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset)));
+    marks.Label(x, y,
+                text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset)));
   }
 
   // Plays the move in the colour its property names. The board chooses colours itself, so the
