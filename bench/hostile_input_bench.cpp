@@ -65,7 +65,8 @@ namespace {
 constexpr std::size_t kSize = 1'000'000;
 
 // `unit` repeated after `head` until the text holds kSize bytes, then `tail`.
-std::string Repeated(const std::string& head, const std::string& unit, const std::string& tail = "") {
+std::string Repeated(const std::string& head, const std::string& unit,
+                     const std::string& tail = "") {
   std::string text = head;
   text.reserve(kSize + unit.size() + tail.size());
   while (text.size() < kSize)
@@ -152,6 +153,16 @@ std::string BdlHeader() {
   return head;
 }
 
+// A root with a label of about 2.7 KB on every point.
+std::string LongLabels() {
+  std::string text = "(;SZ[19]LB";
+  for (char x = 'a'; x <= 's'; ++x) {
+    for (char y = 'a'; y <= 's'; ++y)
+      text += std::string("[") + x + y + ":" + std::string(kSize / 361, 'W') + "]";
+  }
+  return text + ")";
+}
+
 std::vector<Shape> Shapes() {
   const std::string eps = "%%!PS-Adobe-2.0\r\n%%Creator: TAMBER Convert\r\n%%EndProlog\r\n";
   const std::string label(kSize, 'W');
@@ -160,12 +171,16 @@ std::vector<Shape> Shapes() {
       {"OPTIONS ShowRuller toggles", Options(Repeated("", "ShowRuller=1;ShowRuller=0;"))},
       {"OPTIONS colours", Options(Repeated("", "BoardColor=$C0E0F0;BoardColor=WoodColor;"))},
       {"OPTIONS one key", Options("BoardSize=" + std::string(kSize, '9') + ";")},
+      {"OPTIONS unknown keys", Options(Repeated("", "X=1;"))},
       {"DATA V records", Data(Repeated("", "V=1,1,9,9;V=2,2,19,19;"))},
       {"DATA S records", Data(Repeated("", "S=4,4,5,1,A;S=4,4,1,0,;"))},
       {"DATA one label", Data("S=4,4,5,0," + label + ";")},
       {"DATA C records", Data(Repeated("O1=B,4,4;", "C=W;C=B;"))},
       {"DATA one record", Data("O1=B," + std::string(kSize, '4') + ";")},
       {"DATA no separator", Data(std::string(kSize, '='))},
+      {"DATA unknown records", Data(Repeated("", "X=1;"))},
+      {"DATA many fields", Data("S1=4,4,5,1," + std::string(kSize, ',') + ";")},
+      {"DATA blanks", Data("O1=B,4,4;" + std::string(kSize, ' '))},
       {"INFO fields", Info(Repeated("", ";"))},
       {"INFO one field", Info(std::string(kSize, 'x'))},
       {"tag params", Tag(Repeated("", "<param name=\"DATA\" value=\"O1=B,4,4;\">"))},
@@ -176,23 +191,32 @@ std::vector<Shape> Shapes() {
       {"SGF AB rectangles", Record(Repeated("(;SZ[19]", "AB[aa:ss]AE[aa:ss]", ")"), ".sgf")},
       {"SGF one label", Record("(;SZ[19]LB[dd:" + label + "])", ".sgf")},
       {"SGF labels", Record(Repeated("(;SZ[19]", "LB[dd:x][pp:yy]", ")"), ".sgf")},
+      {"SGF long labels", Record(LongLabels(), ".sgf")},
       {"SGF nodes", Record(Repeated("(;SZ[19]", ";B[dd];W[pp]", ")"), ".sgf")},
       {"SGF variations", Record(Repeated("(;SZ[19]", "(;B[dd]", ")"), ".sgf")},
       {"SGF open brackets", Record(Repeated("(;C", "[", ")"), ".sgf")},
       {"SGF escapes", Record(Repeated("(;C[", "\\]", "])"), ".sgf")},
       {"SGF properties", Record(Repeated("(;", "XX[]", ")"), ".sgf")},
+      {"SGF root lines", Record(Repeated("(;C[", "\xc8\xe6: x\n", "])"), ".sgf")},
+      {"SGF root colons", Record(Repeated("(;C[", ":", "])"), ".sgf")},
+      {"SGF facts", Record(Repeated("(;", "PB[x]EV[y]", ")"), ".sgf")},
+      {"SGF comments", Record(Repeated("(;", ";C[note]", ")"), ".sgf")},
+      {"SGF blanks", Record("(;" + std::string(kSize, ' ') + ")", ".sgf")},
       {"EPS bare CRs", Record(Repeated(eps, "\r"), ".eps")},
       {"EPS bare LFs", Record(Repeated(eps, "\n"), ".eps")},
       {"EPS one line", Record(eps + std::string(kSize, 'x'), ".eps")},
       {"EPS stones", Record(Repeated(eps, "1 0 42.00 42.00 7.00 fo newpath\r\n"), ".eps")},
-      {"EPS labels", Record(Repeated(eps, "0 10 moveto (" + std::string(100, 'x') + ") show\r\n"),
-                            ".eps")},
+      {"EPS labels",
+       Record(Repeated(eps, "0 10 moveto (" + std::string(100, 'x') + ") show\r\n"), ".eps")},
       {"BDL moves", Record(Repeated(BdlHeader() + std::string(19 * 19 * 4, '\0'),
                                     std::string{0, 3, 3, 0, 0, 0, 0, 0}),
                            ".bdl")},
-      {"BDX lines", Record(Repeated("[MAIN]\r\nEVENTNUM=1\r\nO1=1,3,3\r\n", "O1=1,3,3\r\n"), ".bdx")},
+      {"BDX lines",
+       Record(Repeated("[MAIN]\r\nEVENTNUM=1\r\nO1=1,3,3\r\n", "O1=1,3,3\r\n"), ".bdx")},
       {"BDX sections", Record(Repeated("", "[S]\r\n"), ".bdx")},
       {"BDX keys", Record(Repeated("[MAIN]\r\n", "K=\r\n"), ".bdx")},
+      {"BDX one value",
+       Record("[MAIN]\r\nEVENTNUM=1\r\nO1=1,3," + std::string(kSize, '3'), ".bdx")},
       {"BDW V records", Record(Repeated("", "V=1,1,9,9;\r\n"), ".bdw")},
       {"BDW moves", Record(Repeated("", "O1=B,4,4;\r\n"), ".bdw")},
   };
