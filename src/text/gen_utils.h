@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-
 // Byte-string helpers every text format rests on. Texts are code page 949 byte strings, but
 // nothing here looks at double-byte characters: every match is byte by byte. A blank is any
 // byte from 0 to 32.
