@@ -41,6 +41,19 @@ void HeadlessPlatform::SetScreenCursor(platform::Cursor cursor) {
   if (recording_) cursorHistory_.push_back(cursor);
 }
 
+void HeadlessSurface::ScreenChanged(const platform::Rect& pixels) {
+  if (changed_.size() < kMaxChanged) {
+    changed_.push_back(pixels);
+    return;
+  }
+  platform::Rect bounds = pixels;
+  for (const platform::Rect& r : changed_) {
+    bounds = {std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top),
+              std::max(bounds.Right, r.Right), std::max(bounds.Bottom, r.Bottom)};
+  }
+  changed_.assign(1, bounds);
+}
+
 void HeadlessSurface::PaintNow(platform::Control& control) {
   if (screen_.Width() != control.Width() || screen_.Height() != control.Height()) {
     screen_.SetSize(control.Width(), control.Height());

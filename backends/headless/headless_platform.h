@@ -101,10 +101,15 @@ class HeadlessPlatform : public platform::Platform {
 // control's screen pixels in a bitmap, which a paint writes and a test reads.
 class HeadlessSurface : public platform::Surface {
  public:
+  // How many changed rectangles it keeps apart; past that they become one.
+  static constexpr std::size_t kMaxChanged = 64;
+
   void Invalidate() override { ++invalidations_; }
   int Invalidations() const { return invalidations_; }
   platform::Bitmap* Screen() override { return &screen_; }
-  void ScreenChanged(const platform::Rect& pixels) override { changed_.push_back(pixels); }
+  // Keeps the rectangle; when kMaxChanged are kept already, they and it make way for the one
+  // rectangle that bounds them all, so a long run of drawing keeps a bounded list.
+  void ScreenChanged(const platform::Rect& pixels) override;
   // The rectangles reported as drawn onto the screen since the last call.
   std::vector<platform::Rect> TakeChanged() { return std::exchange(changed_, {}); }
 

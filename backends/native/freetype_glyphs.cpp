@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -302,6 +305,74 @@ TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vi
     pen += face->glyph->advance.x;
   }
   return Compose(glyphs, static_cast<int>((pen + 32) >> 6), ascent + descent);
+}
+
+TextMask FreeTypeGlyphRasterizer::RasterizeCentred(const FontSpec& font, std::string_view text,
+                                                   int width) {
+  if (font.height <= 0 || font.height > kMaxHeight || text.empty()) return TextMask();
+  const Impl::Faces& faces = Started().FacesOf(font.face);
+  FT_Face primary = faces.primary ? faces.primary : faces.fallback;
+  if (!primary) return TextMask();
+  const auto [ascentUnits, descentUnits] = AscentDescent(primary);
+  const int ascent = ScaleUnits(ascentUnits, font.height, primary->units_per_EM);
+  const int descent = ScaleUnits(descentUnits, font.height, primary->units_per_EM);
+  const FT_F26Dot6 emWidth = EmWidth(primary, faces.naturalUnits, font);
+  if (emWidth <= 0 || emWidth > FT_F26Dot6{kMaxHeight} * 64) return TextMask();
+
+  // Each character is rendered once, as Rasterize renders it, and placed wherever it occurs.
+  struct Rendered {
+    bool drawn = false;  // false: the glyph failed to render and takes no place
+    PlacedGlyph glyph;   // placed at pen position 0
+    FT_Pos advance = 0;
+  };
+  std::unordered_map<char16_t, Rendered> rendered;
+  const auto render = [&](char16_t c) -> const Rendered& {
+    const auto found = rendered.find(c);
+    if (found != rendered.end()) return found->second;
+    FT_Face face = primary;
+    FT_UInt index = FT_Get_Char_Index(primary, c);
+    if (index == 0 && faces.fallback && faces.fallback != primary) {
+      const FT_UInt other = FT_Get_Char_Index(faces.fallback, c);
+      if (other != 0) {
+        face = faces.fallback;
+        index = other;
+      }
+    }
+    Rendered r;
+    if (FT_Set_Char_Size(face, emWidth, static_cast<FT_F26Dot6>(font.height) * 64, 72, 72) == 0 &&
+        FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 &&
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+      r = {true, Place(face->glyph, 0, ascent), face->glyph->advance.x};
+    }
+    return rendered.emplace(c, std::move(r)).first->second;
+  };
+
+  const std::u16string characters = text::Cp949ToUtf16(text);
+  FT_Pos pen = 0;
+  for (const char16_t c : characters) {
+    const Rendered& r = render(c);
+    if (r.drawn) pen += r.advance;
+  }
+  const FT_Pos boxWidth = (pen + 32) >> 6;
+  if (boxWidth > std::numeric_limits<int>::max()) return TextMask();
+  const int from = -platform::CentredBoxLeft(width, static_cast<int>(boxWidth));
+  const int to = from + width;
+
+  // Only the glyphs that reach the window are laid into the mask.
+  std::vector<PlacedGlyph> glyphs;
+  pen = 0;
+  for (const char16_t c : characters) {
+    const Rendered& r = render(c);
+    if (!r.drawn) continue;
+    const std::int64_t left = ((pen + 32) >> 6) + r.glyph.left;
+    if (left < to && left + r.glyph.width > from) {
+      glyphs.push_back(r.glyph);
+      glyphs.back().left = static_cast<int>(left);
+    }
+    pen += r.advance;
+  }
+  return platform::CutColumns(Compose(glyphs, static_cast<int>(boxWidth), ascent + descent), from,
+                              to);
 }
 
 }  // namespace dolmira::native

@@ -55,6 +55,10 @@ class FreeTypeGlyphRasterizer : public platform::GlyphRasterizer {
   // height or the em width is over 4096 pixels or the mask would exceed 2^24 pixels.
   // Throws FontError when the fonts cannot start.
   platform::TextMask Rasterize(const platform::FontSpec& font, std::string_view text) override;
+  // Renders each character of the line once and lays into the mask only the glyphs that reach
+  // the window, so a line far wider than its window costs little more than its characters.
+  platform::TextMask RasterizeCentred(const platform::FontSpec& font, std::string_view text,
+                                      int width) override;
 
   // The face `face` (code page 949) resolves to.
   ResolvedFace Resolve(const std::string& face);

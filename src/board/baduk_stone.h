@@ -78,7 +78,9 @@ class ZBadukStone {
   bool FStoneMark = false;
   bool FPreset = false;
   flFlag FFlag = flNone;
-  bool FFlagListed = false;  // on the board's list of flagged cells
+  bool FFlagListed = false;     // on the board's list of flagged cells
+  bool FDrawNoted = false;      // on the held board's list of cells to draw
+  bool FDrawHighlight = false;  // how it is to be drawn then
   ZBadukTable* FTable = nullptr;
   int FPosX = 0;
   int FPosY = 0;

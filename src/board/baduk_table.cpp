@@ -144,7 +144,16 @@ void ZBadukTable::SetPainter(std::unique_ptr<ZTablePainter> painter) {
 }
 
 void ZBadukTable::DrawCell(ZBadukStone& cell, bool Highlight) {
-  if (!HasParent() || FCellSize <= 0 || !FPainter) return;
+  if (!HasParent() || !FPainter) return;
+  if (Updating()) {
+    cell.FDrawHighlight = Highlight;
+    if (!cell.FDrawNoted) {
+      cell.FDrawNoted = true;
+      FDrawDue.push_back(&cell);
+    }
+    return;
+  }
+  if (FCellSize <= 0) return;
   FPainter->DrawCell(cell, Highlight);
 }
 

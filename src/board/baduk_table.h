@@ -182,12 +182,27 @@ class ZBadukTable : public platform::Control {
   void ClockTick();
   int MoveSeconds() const { return FMoveSeconds; }
 
+  // ---- Writes held (table_update.cpp) ----
+
+  // A write of many values (a record, an option string) holds the board's layout and painting
+  // from BeginUpdate to the matching EndUpdate (ZTableUpdate does both). Meanwhile the board
+  // notes instead of doing: a layout, a repaint of the whole control, the cells to draw, and a
+  // resize (the back buffer and OnResize). When the last hold ends, it lays out once, then
+  // repaints once or draws each noted cell once, then resizes once: the screen ends as it would
+  // have with every change drawn as it came. Values read meanwhile are laid out as they are
+  // read, as for a board without a window.
+  void BeginUpdate() { ++FUpdateCount; }
+  void EndUpdate();
+  bool Updating() const { return FUpdateCount > 0; }
+  void Invalidate() override;
+
   // ---- Painting hooks ----
 
   // The painter that draws this board; the board owns it. nullptr detaches.
   void SetPainter(std::unique_ptr<ZTablePainter> painter);
   ZTablePainter* Painter() const { return FPainter.get(); }
-  // Draws one cell now, when the board is placed, laid out and has a painter.
+  // Draws one cell now, when the board is placed, laid out and has a painter; while the board
+  // is held, when the hold ends.
   void DrawCell(ZBadukStone& cell, bool Highlight);
   // The platform's paint request, carried out by the painter.
   void Paint() override;
@@ -339,6 +354,10 @@ class ZBadukTable : public platform::Control {
   std::vector<ZBadukStone*> FFlagged;
   std::vector<ZBadukStone*> FMarked;  // scratch of RemoveMarkedStones
   std::unique_ptr<ZTablePainter> FPainter;
+  int FUpdateCount = 0;
+  bool FInvalidateDue = false;         // while held: the whole control is to be repainted
+  bool FResizeDue = false;             // while held: the back buffer and OnResize follow the size
+  std::vector<ZBadukStone*> FDrawDue;  // while held: the cells to draw, each once
 
   // ---- Mouse input state (board_input.cpp, rubber_band.cpp) ----
   // The view position (1 = first column or row) of a pixel coordinate on an axis whose first

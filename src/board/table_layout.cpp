@@ -39,11 +39,12 @@ void ZBadukTable::SetViewRect(const platform::Rect& R) {
 }
 
 void ZBadukTable::UpdateLayout() {
-  if (!HasParent()) {
+  // Without a window, and while a write holds the board, the layout waits until it is needed.
+  if (HasParent() && !Updating()) {
+    LayOut();
+  } else {
     FLayoutDue = true;
-    return;
   }
-  LayOut();
   Invalidate();
 }
 
@@ -113,6 +114,10 @@ platform::Rect ZBadukTable::GetBoardRect() const {
 
 void ZBadukTable::Resized() {
   UpdateLayout();
+  if (Updating()) {
+    FResizeDue = true;
+    return;
+  }
   if (FPainter) FPainter->ResizeBackBuffer(Width(), Height());
   if (FOnResize) FOnResize(*this);
 }

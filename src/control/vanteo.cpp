@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/table_update.h"
 #include "control/dolmira_x.h"
 #include "formats/object_tag.h"
 #include "formats/option_string.h"
@@ -233,9 +234,12 @@ void TFrmVanteo::LoadChosenFile(const std::string& fileName) {
 
 void TFrmVanteo::ActionPasteFIleExecute() {
   const ObjectTagValues values = ParseObjectTag(platform::CurrentPlatform().ClipboardText());
-  SetRecordText(Table_, values.Data);
-  if (!values.Data.empty()) ShowCaptures();  // an empty record text leaves the board as it was
-  SetOptionString(Table_, values.Options);
+  {
+    const ZTableUpdate update(Table_);  // the record and the options are one write
+    SetRecordText(Table_, values.Data);
+    if (!values.Data.empty()) ShowCaptures();  // an empty record text leaves the board as it was
+    SetOptionString(Table_, values.Options);
+  }
   ShowInfo(values.Info);
 }
 

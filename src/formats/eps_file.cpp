@@ -10,6 +10,7 @@
 #include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
 #include "text/gen_utils.h"
+#include "text/stream_line_reader.h"
 
 namespace dolmira {
 namespace {
@@ -129,17 +130,20 @@ void RefuseZeroByteBeforeEnd(platform::ByteStream& stream) {
 }  // namespace
 
 bool LoadEpsStream(ZBadukTable& table, platform::ByteStream& stream) {
+  StreamLineReader reader(stream);
   std::string line;
-  ReadStreamLine(stream, line);
+  reader.ReadLine(line);
   if (line != "%%!PS-Adobe-2.0") return false;
-  ReadStreamLine(stream, line);
+  reader.ReadLine(line);
   if (line != "%%Creator: TAMBER Convert") return false;
   EpsDiagram diagram(table);
   bool inProlog = true;
-  while (stream.Position() < stream.Size()) {
-    const std::int64_t start = stream.Position();
-    ReadStreamLine(stream, line);
-    if (stream.Position() == start) {
+  while (reader.Position() < stream.Size()) {
+    const std::int64_t start = reader.Position();
+    reader.ReadLine(line);
+    if (reader.Position() == start) {
+      // A zero byte: the line reader never passes it.
+      stream.Seek(start);
       RefuseZeroByteBeforeEnd(stream);
       break;
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "board/table_update.h"
 #include "text/gen_utils.h"
 
 namespace dolmira {
@@ -51,6 +52,7 @@ std::string OptionString(const ZBadukTable& table) {
 }
 
 void SetOptionString(ZBadukTable& table, const std::string& options) {
+  const ZTableUpdate update(table);
   std::string_view rest = options;
   while (!rest.empty()) {
     std::string_view item = TakeTokenView(rest, ";");

@@ -1,6 +1,7 @@
 // The one way a record file reaches the board: reset, then the reader its extension names.
 #include "formats/record_files.h"
 
+#include "board/table_update.h"
 #include "formats/bdl_file.h"
 #include "formats/bdw_file.h"
 #include "formats/bdx_file.h"
@@ -18,10 +19,11 @@ char UpperLetter(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The closing step of a load, also when a reader throws: stones shown, sound on, cursor back.
+// The closing step of a load, also when a reader throws: stones shown, sound on, cursor back,
+// and the board laid out and painted once for the whole load.
 class LoadGuard {
  public:
-  explicit LoadGuard(ZBadukTable& table) : table_(table) {
+  explicit LoadGuard(ZBadukTable& table) : update_(table), table_(table) {
     platform::CurrentPlatform().SetScreenCursor(platform::Cursor::HourGlass);
     table_.SetSoundEnabled(false);
     table_.SetShowStone(false);
@@ -35,6 +37,7 @@ class LoadGuard {
   LoadGuard& operator=(const LoadGuard&) = delete;
 
  private:
+  ZTableUpdate update_;  // ends last
   ZBadukTable& table_;
 };
 

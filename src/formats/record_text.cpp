@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "board/table_update.h"
 #include "formats/zero_byte_error.h"
 #include "platform/platform.h"
 #include "text/gen_utils.h"
@@ -277,10 +278,12 @@ std::string_view TakeRecord(std::string_view& rest) {
   return TrimmedView(record);
 }
 
-// Restores the sound switch and the cursor however reading ends.
+// Holds the board's layout and painting while reading, and restores the sound switch and the
+// cursor however reading ends.
 class ReadingScope {
  public:
-  explicit ReadingScope(ZBadukTable& table) : table_(table), sound_(table.SoundEnabled()) {
+  explicit ReadingScope(ZBadukTable& table)
+      : update_(table), table_(table), sound_(table.SoundEnabled()) {
     platform::CurrentPlatform().SetScreenCursor(platform::Cursor::HourGlass);
   }
   ~ReadingScope() {
@@ -291,6 +294,7 @@ class ReadingScope {
   ReadingScope& operator=(const ReadingScope&) = delete;
 
  private:
+  ZTableUpdate update_;  // ends last, after the sound switch and the cursor are back
   ZBadukTable& table_;
   bool sound_;
 };

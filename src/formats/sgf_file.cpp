@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,20 +41,25 @@ bool ReadPoint(std::string_view value, int& x, int& y) {
 // is written once per point afterwards, however many values name it.
 using SetUpGrid = std::array<int, kPoints * kPoints>;
 
-// Calls `point(x, y)` for every point of a value that names a point ("xy") or the rectangle
-// of points between two corners ("xy:xy"); a value that is neither names none.
-template <typename PointFn>
-void ForEachPoint(std::string_view raw, PointFn point) {
+// The corners of a value that names a point ("xy", both corners) or the rectangle of points
+// between two corners ("xy:xy"); false for a value that is neither.
+bool ReadArea(std::string_view raw, int& x1, int& y1, int& x2, int& y2) {
   const std::string value = SgfCompactValue(raw);
   const std::size_t colon = value.find(':');
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (!ReadPoint(std::string_view(value).substr(0, colon), x1, y1)) return;
+  if (!ReadPoint(std::string_view(value).substr(0, colon), x1, y1)) return false;
   if (colon == std::string::npos) {
     x2 = x1;
     y2 = y1;
-  } else if (!ReadPoint(std::string_view(value).substr(colon + 1), x2, y2)) {
-    return;
+    return true;
   }
+  return ReadPoint(std::string_view(value).substr(colon + 1), x2, y2);
+}
+
+// Calls `point(x, y)` for every point of a value that ReadArea reads.
+template <typename PointFn>
+void ForEachPoint(std::string_view raw, PointFn point) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!ReadArea(raw, x1, y1, x2, y2)) return;
   for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
     for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
       point(x, y);
@@ -117,6 +124,110 @@ int BoardSizeOf(std::string_view raw) {
   if (columns != rows || columns < 2 || columns > 19) throw SgfBoardSizeError(value);
   return columns;
 }
+
+// The marks and labels of the root, taken in file order and written to the board once all are
+// known. A mark keeps a stone's colour and makes any other point an info point; a label of
+// digits stays on a stone, any other label replaces what stands on the point. So each point
+// ends as its last marking leaves it, over the stone it still holds by then: a stone of the
+// set-up is gone from the first other label on. Each point is written at most twice, with that
+// label and with its last marking. The last markings are found walking back from the end, a
+// rectangle one row at a time, so that rectangles over points already decided cost only their
+// rows.
+class RootMarks {
+ public:
+  explicit RootMarks(ZBadukTable& table) : table_(table), size_(table.BoardSize()) {
+    taker_.fill(kNone);
+    for (int y = 1; y <= size_; ++y) {
+      for (int x = 1; x <= size_; ++x)
+        stone_[Index(x, y)] = IsStone(*table.StoneAt(x, y));
+    }
+  }
+
+  // A mark on every point of the rectangle between the corners that lies on the board.
+  void Mark(shShape shape, int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2), top = std::min(y1, y2);
+    if (left > size_ || top > size_) return;
+    entries_.push_back({shape,
+                        left,
+                        top,
+                        std::min(std::max(x1, x2), size_),
+                        std::min(std::max(y1, y2), size_),
+                        {}});
+  }
+
+  // A label on the point, when it lies on the board and the text is not empty.
+  void Label(int x, int y, std::string text) {
+    if (x > size_ || y > size_ || text.empty()) return;
+    const std::size_t point = Index(x, y);
+    if (stone_[point] && !IsIntText(text)) {
+      stone_[point] = false;
+      taker_[point] = static_cast<int>(entries_.size());
+    }
+    entries_.push_back({shNone, x, y, x, y, std::move(text)});
+  }
+
+  void Write() {
+    std::array<int, kPoints * kPoints> last;
+    last.fill(kNone);
+    std::array<std::uint32_t, kPoints> open{};  // per row, the columns still undecided
+    for (int y = 1; y <= size_; ++y)
+      open[y - 1] = (std::uint32_t{1} << size_) - 1;
+    int undecided = size_ * size_;
+    for (std::size_t i = entries_.size(); i-- > 0 && undecided > 0;) {
+      const Entry& e = entries_[i];
+      const std::uint32_t columns =
+          ((std::uint32_t{1} << e.right) - 1) & ~((std::uint32_t{1} << (e.left - 1)) - 1);
+      for (int y = e.top; y <= e.bottom; ++y) {
+        std::uint32_t decided = open[y - 1] & columns;
+        open[y - 1] &= ~decided;
+        for (; decided != 0; decided &= decided - 1, --undecided)
+          last[Index(std::countr_zero(decided) + 1, y)] = static_cast<int>(i);
+      }
+    }
+    for (int y = 1; y <= size_; ++y) {
+      for (int x = 1; x <= size_; ++x) {
+        const std::size_t point = Index(x, y);
+        if (last[point] == kNone) continue;
+        if (taker_[point] != kNone && taker_[point] != last[point]) Write(x, y, taker_[point]);
+        Write(x, y, last[point]);
+      }
+    }
+  }
+
+ private:
+  static constexpr int kNone = -1;
+
+  struct Entry {
+    shShape shape;  // shNone: a label
+    int left, top, right, bottom;
+    std::string label;
+  };
+
+  static std::size_t Index(int x, int y) {
+    return static_cast<std::size_t>((y - 1) * kPoints + x - 1);
+  }
+
+  static bool IsStone(const ZBadukStone& cell) {
+    return cell.StoneType() == stBlack || cell.StoneType() == stWhite;
+  }
+
+  void Write(int x, int y, int entry) {
+    const Entry& e = entries_[static_cast<std::size_t>(entry)];
+    const ZBadukStone& cell = *table_.StoneAt(x, y);
+    const bool stone = IsStone(cell);
+    if (e.shape != shNone) {
+      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stInfo, e.shape, "", true);
+    } else {
+      SetPresetStone(table_, x, y, stone ? cell.StoneType() : stNone, shNone, e.label, true);
+    }
+  }
+
+  ZBadukTable& table_;
+  int size_;
+  std::vector<Entry> entries_;
+  std::array<bool, kPoints * kPoints> stone_{};  // holds a stone after the labels so far
+  std::array<int, kPoints * kPoints> taker_;     // the label that took the set-up stone
+};
 
 // Takes the main line as it is walked. The root's facts, board size and set-up are gathered
 // while its properties come and applied when it ends; every node, the root too, then plays
@@ -204,36 +315,27 @@ class GameReader : public SgfMainLineVisitor {
         if (type != kNoSetUp) SetPresetStone(table_, x, y, type, shNone, "", type != stNone);
       }
     }
+    RootMarks marks(table_);
     for (const Marking& marking : markings_) {
       if (marking.shape != shNone) {
-        ForEachPoint(marking.raw, [&](int x, int y) { Mark(x, y, marking.shape); });
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (ReadArea(marking.raw, x1, y1, x2, y2)) marks.Mark(marking.shape, x1, y1, x2, y2);
       } else {
-        Label(marking.raw, charset);
+        Label(marks, marking.raw, charset);
       }
     }
+    marks.Write();
     root_ = false;
   }
 
-  // A stone keeps its colour under a mark; any other point becomes an info point showing it.
-  void Mark(int x, int y, shShape shape) {
-    ZBadukStone* cell = table_.StoneAt(x, y);
-    if (cell == nullptr) return;
-    const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
-    SetPresetStone(table_, x, y, stone ? cell->StoneType() : stInfo, shape, "", true);
-  }
-
-  // A label "xy:text": a number stays on a stone, any other text replaces what stands there.
-  void Label(std::string_view raw, SgfCharset charset) {
+  // A label "xy:text" for the marks to put on its point.
+  void Label(RootMarks& marks, std::string_view raw, SgfCharset charset) {
     const std::size_t colon = LabelColon(raw);
     if (colon == std::string_view::npos) return;
     int x = 0, y = 0;
     if (!ReadPoint(SgfCompactValue(raw.substr(0, colon)), x, y)) return;
-    const ZBadukStone* cell = table_.StoneAt(x, y);
-    const std::string label =
-        text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset));
-    if (cell == nullptr || label.empty()) return;
-    const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
-    SetPresetStone(table_, x, y, stone ? cell->StoneType() : stNone, shNone, label, true);
+    marks.Label(x, y,
+                text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset)));
   }
 
   // Plays the move in the colour its property names. The board chooses colours itself, so the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace dolmira::platform {
@@ -139,25 +141,25 @@ struct Span {
   std::int64_t overlap = 0;
 };
 
-// For each of `pixels` pixels along an axis of `units` grid units, the units it overlaps. In a
-// scale of units x pixels, unit u spans [u x pixels, (u + 1) x pixels) and pixel p spans
+// The grid units pixel p overlaps along an axis of `units` grid units scaled to `pixels` pixels.
+// In that scale unit u spans [u x pixels, (u + 1) x pixels) and pixel p spans
 // [p x units, (p + 1) x units).
-std::vector<std::vector<Span>> Overlaps(std::int64_t units, std::int64_t pixels) {
-  std::vector<std::vector<Span>> spans(static_cast<std::size_t>(pixels));
-  for (std::int64_t p = 0; p < pixels; ++p) {
-    const std::int64_t from = p * units;
-    const std::int64_t to = from + units;
-    for (std::int64_t u = from / pixels; u * pixels < to; ++u) {
-      const std::int64_t overlap = std::min((u + 1) * pixels, to) - std::max(u * pixels, from);
-      if (overlap > 0) spans[static_cast<std::size_t>(p)].push_back({u, overlap});
-    }
+std::vector<Span> OverlapsOf(std::int64_t p, std::int64_t units, std::int64_t pixels) {
+  std::vector<Span> spans;
+  const std::int64_t from = p * units;
+  const std::int64_t to = from + units;
+  for (std::int64_t u = from / pixels; u * pixels < to; ++u) {
+    const std::int64_t overlap = std::min((u + 1) * pixels, to) - std::max(u * pixels, from);
+    if (overlap > 0) spans.push_back({u, overlap});
   }
   return spans;
 }
 
-}  // namespace
-
-TextMask BuiltinGlyphRasterizer::Rasterize(const FontSpec& font, std::string_view text) {
+// The mask of `text` over the box columns that `columns(box width)` gives as a pair [from, to):
+// the rest of the line is not drawn. Masks over 2^24 pixels, and boxes too wide for an int, are
+// refused (empty).
+template <typename Columns>
+TextMask Draw(const FontSpec& font, std::string_view text, Columns columns) {
   TextMask mask;
   if (font.height <= 0 || text.empty()) return mask;
   const std::vector<const Glyph*> glyphs = GlyphsOf(text);
@@ -166,7 +168,12 @@ TextMask BuiltinGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vie
   // 4.5 units).
   const std::int64_t unitTimesNine =
       font.averageWidth > 0 ? 2 * static_cast<std::int64_t>(font.averageWidth) : font.height;
-  const std::int64_t width = std::max<std::int64_t>(1, RoundedQuotient(units * unitTimesNine, 9));
+  const std::int64_t boxWidth =
+      std::max<std::int64_t>(1, RoundedQuotient(units * unitTimesNine, 9));
+  if (boxWidth > std::numeric_limits<int>::max()) return mask;
+  const auto [from, to] = columns(static_cast<int>(boxWidth));
+  const std::int64_t left = std::clamp<std::int64_t>(from, 0, boxWidth);
+  const std::int64_t width = std::clamp<std::int64_t>(to, left, boxWidth) - left;
   const std::int64_t height = font.height;
   if (width * height > kMaxPixels) return mask;
 
@@ -175,20 +182,24 @@ TextMask BuiltinGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vie
     const int column = static_cast<int>(unit % kAdvance);
     return column < kGlyphWidth && (glyph[row] >> (kGlyphWidth - 1 - column) & 1) != 0;
   };
-  const auto columns = Overlaps(units, width);
-  const auto rows = Overlaps(kRows, height);
+  std::vector<std::vector<Span>> rows;
+  for (std::int64_t y = 0; y < height; ++y)
+    rows.push_back(OverlapsOf(y, kRows, height));
   const std::int64_t pixelArea = units * kRows;
-  mask.width = mask.boxWidth = static_cast<int>(width);
+  mask.boxWidth = static_cast<int>(boxWidth);
+  mask.left = static_cast<int>(left);
+  mask.width = static_cast<int>(width);
   mask.height = static_cast<int>(height);
   mask.top = static_cast<int>(RoundedQuotient(kLeadingRows * height, kRows));
   mask.boxHeight = mask.height + mask.top;
   mask.coverage.assign(static_cast<std::size_t>(width * height), 0);
-  for (std::int64_t y = 0; y < height; ++y) {
-    for (std::int64_t x = 0; x < width; ++x) {
+  for (std::int64_t x = 0; x < width; ++x) {
+    const std::vector<Span> column = OverlapsOf(left + x, units, boxWidth);
+    for (std::int64_t y = 0; y < height; ++y) {
       std::int64_t covered = 0;
       for (const Span& row : rows[static_cast<std::size_t>(y)]) {
-        for (const Span& column : columns[static_cast<std::size_t>(x)]) {
-          if (inked(column.unit, row.unit)) covered += row.overlap * column.overlap;
+        for (const Span& c : column) {
+          if (inked(c.unit, row.unit)) covered += row.overlap * c.overlap;
         }
       }
       mask.coverage[static_cast<std::size_t>(y * width + x)] =
@@ -196,6 +207,22 @@ TextMask BuiltinGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vie
     }
   }
   return mask;
+}
+
+}  // namespace
+
+TextMask BuiltinGlyphRasterizer::Rasterize(const FontSpec& font, std::string_view text) {
+  return Draw(font, text, [](int boxWidth) {
+    return std::pair{std::int64_t{0}, std::int64_t{boxWidth}};
+  });
+}
+
+TextMask BuiltinGlyphRasterizer::RasterizeCentred(const FontSpec& font, std::string_view text,
+                                                  int width) {
+  return Draw(font, text, [width](int boxWidth) {
+    const std::int64_t start = CentredBoxLeft(width, boxWidth);
+    return std::pair{-start, width - start};
+  });
 }
 
 }  // namespace dolmira::platform

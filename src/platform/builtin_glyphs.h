@@ -22,6 +22,8 @@ class BuiltinGlyphRasterizer : public GlyphRasterizer {
  public:
   // The mask covers the box below its leading. Masks over 2^24 pixels are refused (empty).
   TextMask Rasterize(const FontSpec& font, std::string_view text) override;
+  // Draws only the columns in the window, however long the line.
+  TextMask RasterizeCentred(const FontSpec& font, std::string_view text, int width) override;
 };
 
 }  // namespace dolmira::platform

@@ -63,8 +63,9 @@ class Control {
   int Height() const { return height_; }
   void SetSize(int width, int height);
 
-  // Requests a repaint of the whole control; nothing happens without a parent window.
-  void Invalidate();
+  // Requests a repaint of the whole control; nothing happens without a parent window. A control
+  // that holds its painting for a while notes the request instead.
+  virtual void Invalidate();
 
   // The platform's paint request: paints the whole control onto its screen.
   virtual void Paint() {}

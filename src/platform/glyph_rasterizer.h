@@ -55,7 +55,22 @@ class GlyphRasterizer {
   // The mask of `text` (code page 949, one line) in `font`. A height of 0 or less, or an empty
   // text, gives an empty mask with an empty box.
   virtual TextMask Rasterize(const FontSpec& font, std::string_view text) = 0;
+
+  // The mask of `text` in `font` as far as it shows in a window `width` pixels wide on which
+  // the line is centred (its box starts CentredBoxLeft(width, box width) pixels from the window's
+  // left): the whole line's box, coverage only over the window's columns, each pixel there as
+  // Rasterize gives it. This default cuts Rasterize's mask; a rasterizer draws only what shows
+  // where a line may be far wider than its window, so that a long text costs the window.
+  virtual TextMask RasterizeCentred(const FontSpec& font, std::string_view text, int width);
 };
+
+// Where a line `boxWidth` pixels wide starts in a window `width` pixels wide when it is centred
+// on it: half the spare width, rounded toward minus infinity (before the window's left when the
+// line is wider).
+int CentredBoxLeft(int width, int boxWidth);
+
+// `mask` with its coverage cut to the box columns from `from` up to `to`; the box is kept.
+TextMask CutColumns(const TextMask& mask, int from, int to);
 
 // The rasterizer installed on the calling thread. Without one, the built-in glyphs are used.
 GlyphRasterizer& CurrentGlyphRasterizer();
@@ -64,10 +79,11 @@ GlyphRasterizer& CurrentGlyphRasterizer();
 // nullptr restores the default.
 void InstallGlyphRasterizer(GlyphRasterizer* rasterizer);
 
-// The installed rasterizer's mask of `text` in `font`, kept for later requests of the same font
-// and text, so that repainting the same labels neither rasterizes nor allocates again. Each thread
-// keeps its own masks; they are dropped when the thread installs another rasterizer, and the
-// reference stays valid until then or until the thread's next request.
-const TextMask& RasterizeCached(const FontSpec& font, std::string_view text);
+// The installed rasterizer's RasterizeCentred mask of `text` in `font` for a window `width`
+// pixels wide, kept for later requests of the same font, text and width, so that repainting the
+// same labels neither rasterizes nor allocates again. Each thread keeps its own masks; they are
+// dropped when the thread installs another rasterizer, and the reference stays valid until then
+// or until the thread's next request.
+const TextMask& RasterizeCentredCached(const FontSpec& font, std::string_view text, int width);
 
 }  // namespace dolmira::platform

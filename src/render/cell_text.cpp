@@ -26,11 +26,6 @@ platform::FontSpec CellTextFont(bool rulerCell, const std::string& text, int siz
   return font;
 }
 
-// a / 2 rounded toward minus infinity.
-int HalfFloor(int a) {
-  return a >= 0 ? a / 2 : -((1 - a) / 2);
-}
-
 // `color` laid over `under` with `coverage` out of 255.
 Color Blend(Color under, Color color, int coverage) {
   const auto mix = [coverage](int a, int b) {
@@ -46,10 +41,13 @@ Color Blend(Color under, Color color, int coverage) {
 void DrawCellText(platform::Canvas& canvas, const platform::Rect& cell, bool rulerCell,
                   const std::string& text, int size, Color color) {
   if (text.empty()) return;
-  const platform::TextMask& mask =
-      platform::RasterizeCached(CellTextFont(rulerCell, text, size), text);
-  const int left = cell.Left + HalfFloor(cell.Right - cell.Left - mask.boxWidth) + mask.left;
-  const int top = cell.Top + HalfFloor(cell.Bottom - cell.Top - mask.boxHeight) + mask.top;
+  // Only what shows in the cell is drawn: a label far wider than its cell costs no more.
+  const platform::TextMask& mask = platform::RasterizeCentredCached(
+      CellTextFont(rulerCell, text, size), text, cell.Right - cell.Left);
+  const int left =
+      cell.Left + platform::CentredBoxLeft(cell.Right - cell.Left, mask.boxWidth) + mask.left;
+  const int top =
+      cell.Top + platform::CentredBoxLeft(cell.Bottom - cell.Top, mask.boxHeight) + mask.top;
   const platform::Bitmap& target = canvas.Target();
   const int clipLeft = std::max({cell.Left, left, 0});
   const int clipTop = std::max({cell.Top, top, 0});

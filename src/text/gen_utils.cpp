@@ -1,7 +1,5 @@
 #include "text/gen_utils.h"
 
-#include <algorithm>
-#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -180,33 +178,6 @@ std::string ReplaceAll(std::string_view source, std::string_view search,
   }
   result.append(source, from);
   return result;
-}
-
-void ReadStreamLine(platform::ByteStream& stream, std::string& line) {
-  constexpr std::size_t kBlockSize = 512;
-  constexpr std::size_t kMaxBytes = 2048;
-  const std::int64_t start = stream.Position();
-  std::array<char, kBlockSize> block{};
-  bool cr_met = false;
-  bool lf_met = false;
-  line.clear();
-  for (std::size_t taken = 0; taken < kMaxBytes && !lf_met; ++taken) {
-    if (taken % kBlockSize == 0) {
-      // A block that comes back short reads as zero bytes after its end.
-      const std::size_t got = stream.Read(block.data(), kBlockSize);
-      std::fill(block.begin() + static_cast<std::ptrdiff_t>(got), block.end(), '\0');
-    }
-    const char c = block[taken % kBlockSize];
-    if (c == '\0') break;
-    if (c == '\n') {
-      lf_met = true;
-    } else if (c == '\r') {
-      cr_met = true;
-    } else if (!cr_met) {
-      line.push_back(c);
-    }
-  }
-  stream.Seek(start + static_cast<std::int64_t>(line.size()) + (cr_met ? 1 : 0) + (lf_met ? 1 : 0));
 }
 
 std::int32_t TextToIntDef(std::string_view text, std::int32_t def) {

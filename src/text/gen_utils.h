@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_stream.h"
-
 // Byte-string helpers every text format rests on. Texts are code page 949 byte strings, but
 // nothing here looks at double-byte characters: every match is byte by byte. A blank is any
 // byte from 0 to 32.
@@ -48,12 +46,6 @@ std::string_view TakeTrimmedTokenView(std::string_view& source, std::string_view
 // without overlap; the replacement is never searched again. An empty `search` changes nothing.
 std::string ReplaceAll(std::string_view source, std::string_view search,
                        std::string_view replacement);
-
-// Reads one line from the stream's position into `line`: at most 2048 bytes, up to a zero byte
-// or the end of the stream (both left unread) or an LF (read). The line ends at its first CR;
-// bytes from the CR to the LF are dropped. The stream is left at start + line length + 1 if a
-// CR was met + 1 if the line ended at an LF.
-void ReadStreamLine(platform::ByteStream& stream, std::string& line);
 
 // `text` as a signed 32-bit integer: leading spaces (byte 32 only), an optional sign and
 // decimal digits to the end; or, without a sign, hexadecimal digits after "$", "x", "X", "0x"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/table_update.h"
 #include "formats/option_string.h"
 #include "formats/record_text.h"
 
@@ -41,6 +42,7 @@ void CopyRecord(ZBadukTable& target, ZBadukTable& source) {
 }  // namespace
 
 void CopyBoardFrom(ZBadukTable& target, ZBadukTable& source, bool positionOnly) {
+  const ZTableUpdate update(target);
   target.ResetBoard();
   target.SetShowStone(false);
   source.SetShowStone(false);

@@ -23,6 +23,20 @@ TEST_F(OptionStringTest, WritesAllFiveItemsInOrder) {
             "BoardSize=9;BoardColor=WoodColor;ShowOrderNo=0;ShowRuller=0;SoundEnabled=0;");
 }
 
+// Each item that changes the layout or the look would repaint the whole board; the write repaints
+// it once, when it ends.
+TEST_F(OptionStringTest, AWriteOfManyItemsRepaintsTheBoardOnce) {
+  table.SetParent(&window);
+  std::string options;
+  for (int i = 0; i < 100; ++i)
+    options += "BoardSize=9;BoardSize=19;ShowRuller=1;ShowRuller=0;BoardColor=$C0E0F0;";
+  const int before = window.Invalidations();
+  SetOptionString(table, options);
+  EXPECT_EQ(window.Invalidations(), before + 1);
+  EXPECT_EQ(OptionString(table),
+            "BoardSize=19;BoardColor=$C0E0F0;ShowOrderNo=1;ShowRuller=0;SoundEnabled=1;");
+}
+
 TEST_F(OptionStringTest, PlainColourIsWrittenInAtLeastSixUppercaseDigits) {
   table.SetShowImageTable(false);
   const struct {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,40 @@ class RecordFilesTest : public BoardTest {
     EXPECT_EQ(platform.CursorHistory().back(), Cursor::Default);
   }
 };
+
+// A load is one write, whatever the reader: the board is repainted once, when it ends, and no
+// cell is drawn by itself; a reader that throws ends it all the same.
+TEST_F(RecordFilesTest, ALoadRepaintsTheBoardOnce) {
+  std::vector<RecordingPainter::Call> draws;
+  table.SetPainter(std::make_unique<RecordingPainter>(draws));
+  table.SetParent(&window);
+  std::string views;
+  for (int i = 0; i < 100; ++i)
+    views += "V=1,1,9,9;S" + std::to_string(i) + "=3,3,1,0,;\r\n";
+  const struct {
+    std::string extension;
+    std::string bytes;
+    bool throws;
+  } cases[] = {
+      {".bdw", views, false},
+      {".sgf", "(;SZ[9]AB[aa:ii]MA[aa:ii]LB[ee:x];B[jj];W[kk])", false},
+      {".bdw", "P=B," + std::to_string(kMaxMoveNo) + ";" + views + "O1=B,4,4;O2=W,5,5;",
+       true},  // refused beyond the move limit
+  };
+  for (const auto& c : cases) {
+    const int before = window.Invalidations();
+    bool threw = false;
+    try {
+      LoadRecordBytesFacts(table, c.bytes, c.extension);
+    } catch (const ZMoveLimitError&) {
+      threw = true;
+    }
+    EXPECT_EQ(threw, c.throws);
+    EXPECT_EQ(window.Invalidations(), before + 1) << c.bytes;
+    EXPECT_TRUE(draws.empty()) << c.bytes;
+    EXPECT_TRUE(table.ShowStone());
+  }
+}
 
 TEST_F(RecordFilesTest, TheExtensionChoosesTheReader) {
   const std::string sgf = "(;PB[A];B[aa])";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,23 @@ namespace {
 using platform::Cursor;
 
 class RecordTextTest : public BoardTest {};
+
+// Every V record lays the board out again and every record changes cells; reading the text
+// repaints the board once, when it ends, and draws no cell by itself.
+TEST_F(RecordTextTest, ReadingManyRecordsRepaintsTheBoardOnce) {
+  std::vector<RecordingPainter::Call> draws;
+  table.SetPainter(std::make_unique<RecordingPainter>(draws));
+  table.SetParent(&window);
+  std::string text;
+  for (int i = 0; i < 100; ++i)
+    text += "V=1,1,9,9;V=2,2,19,19;S" + std::to_string(i) + "=4,4,5,1,A;";
+  const int before = window.Invalidations();
+  SetRecordText(table, text + "O1=B,3,3;");
+  EXPECT_EQ(window.Invalidations(), before + 1);
+  EXPECT_TRUE(draws.empty());
+  EXPECT_EQ(table.ViewRect(), (platform::Rect{2, 2, 19, 19}));
+  EXPECT_EQ(table.StoneAt(3, 3)->StoneType(), stBlack);
+}
 
 TEST_F(RecordTextTest, WritesStartViewAndMovesWithoutTimes) {
   PlayMoves(table, {{16, 4}, {4, 16}});

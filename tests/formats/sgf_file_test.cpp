@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "formats/record_text.h"
 #include "formats/sgf_facts.h"
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
@@ -321,6 +325,103 @@ TEST_F(SgfFileTest, TheRootSetsUpPresetStones) {
   EXPECT_FALSE(table.StoneAt(3, 3)->Preset());
   EXPECT_FALSE(table.StoneAt(5, 5)->Preset());
   EXPECT_EQ(table.OrderNum(), 1);
+}
+
+// The root's marks and labels, one after another on the points of a 5 x 5 board set up with
+// stones, against the rule that writes them one by one in file order: a mark keeps a stone and
+// makes any other point an info point, a label of digits stays on a stone, any other label
+// replaces what stands there. Random runs of marks, rectangles and labels.
+TEST_F(SgfFileTest, RootMarksAndLabelsEndAsWrittenInFileOrder) {
+  struct Marking {
+    std::string name;  // MA, CR, TR, SQ or LB
+    std::string value;
+  };
+  const auto point = [](int x, int y) {
+    return std::string{static_cast<char>('a' + x - 1), static_cast<char>('a' + y - 1)};
+  };
+  // The rule itself, on `board` already set up.
+  const auto writeOneByOne = [](ZBadukTable& board, const std::vector<Marking>& markings) {
+    for (const Marking& m : markings) {
+      if (m.name == "LB") {
+        const int x = m.value[0] - 'a' + 1, y = m.value[1] - 'a' + 1;
+        const std::string label = m.value.substr(3);
+        const ZBadukStone* cell = board.StoneAt(x, y);
+        if (cell == nullptr || label.empty()) continue;
+        const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
+        SetPresetStone(board, x, y, stone ? cell->StoneType() : stNone, shNone, label, true);
+        continue;
+      }
+      const shShape shape = m.name == "MA"   ? shCross
+                            : m.name == "CR" ? shCircle
+                            : m.name == "TR" ? shTriangle
+                                             : shRect;
+      const int x1 = m.value[0] - 'a' + 1, y1 = m.value[1] - 'a' + 1;
+      const int x2 = m.value.size() > 2 ? m.value[3] - 'a' + 1 : x1;
+      const int y2 = m.value.size() > 2 ? m.value[4] - 'a' + 1 : y1;
+      for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
+        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
+          const ZBadukStone* cell = board.StoneAt(x, y);
+          if (cell == nullptr) continue;
+          const bool stone = cell->StoneType() == stBlack || cell->StoneType() == stWhite;
+          SetPresetStone(board, x, y, stone ? cell->StoneType() : stInfo, shape, "", true);
+        }
+      }
+    }
+  };
+  const char* names[] = {"MA", "CR", "TR", "SQ", "LB"};
+  const char* labels[] = {"x", "12", "", "-3", "a b", "7"};
+  std::mt19937 random(24);
+  for (int run = 0; run < 300; ++run) {
+    const auto coordinate = [&] { return static_cast<int>(random() % 6) + 1; };  // 6: off board
+    std::string setUp = "AB";
+    for (int i = 0; i < 6; ++i)
+      setUp += "[" + point(coordinate(), coordinate()) + "]";
+    setUp += "AW";
+    for (int i = 0; i < 6; ++i)
+      setUp += "[" + point(coordinate(), coordinate()) + "]";
+    std::vector<Marking> markings;
+    std::string file = "(;SZ[5]" + setUp;
+    for (int i = 0, count = static_cast<int>(random() % 12); i < count; ++i) {
+      Marking m{names[random() % 5], point(coordinate(), coordinate())};
+      if (m.name == "LB") {
+        m.value += std::string(":") + labels[random() % std::size(labels)];
+      } else if (random() % 3 == 0) {
+        m.value += ":" + point(coordinate(), coordinate());
+      }
+      file += m.name + "[" + m.value + "]";
+      markings.push_back(m);
+    }
+    table.ResetBoard();
+    Load(file + ")");
+    ZBadukTable expected;
+    LoadSgfBytes(expected, "(;SZ[5]" + setUp + ")");
+    writeOneByOne(expected, markings);
+    for (int y = 1; y <= 5; ++y) {
+      for (int x = 1; x <= 5; ++x) {
+        const ZBadukStone& got = *table.StoneAt(x, y);
+        const ZBadukStone& want = *expected.StoneAt(x, y);
+        ASSERT_TRUE(got.StoneType() == want.StoneType() && got.StoneShape() == want.StoneShape() &&
+                    got.StoneChar() == want.StoneChar() && got.Preset() == want.Preset())
+            << file << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// However many marks a root holds, each point is written a few times at most.
+TEST_F(SgfFileTest, ManyMarksDrawEachPointAFewTimes) {
+  std::vector<RecordingPainter::Call> calls;
+  table.SetPainter(std::make_unique<RecordingPainter>(calls));
+  table.SetParent(&window);
+  std::string file = "(;AB[dd]LB[dd:x]";
+  for (int i = 0; i < 1000; ++i)
+    file += "MA[aa:ss]TR[ab:sr]LB[cc:" + std::to_string(i) + "]";
+  Load(file + ")");
+  EXPECT_LE(calls.size(), 4u * 361u);
+  EXPECT_EQ(table.StoneAt(4, 4)->StoneType(), stInfo) << "the label took the stone away";
+  EXPECT_EQ(table.StoneAt(4, 4)->StoneShape(), shTriangle);
+  EXPECT_EQ(table.StoneAt(1, 1)->StoneShape(), shCross);
+  EXPECT_EQ(table.StoneAt(3, 3)->StoneChar(), "999");
 }
 
 TEST_F(SgfFileTest, AMoveOntoASetUpStoneIsRefused) {

@@ -172,5 +172,35 @@ TEST_F(FreeTypeGlyphsTest, CellTextIsCentredInItsCell) {
   EXPECT_NEAR(right - left, 3 * 5 * kDigitAdvance / kAverageWidth, 2.0);
 }
 
+// What shows of a line in a window is the whole line's mask cut to the window, pixel for pixel,
+// for lines that fit it and lines far wider, in Latin and Korean faces, narrowed or not.
+TEST_F(FreeTypeGlyphsTest, ACentredWindowShowsTheWholeLinesPixels) {
+  const std::string texts[] = {"A", "123", "Wide label", text::Utf8ToCp949("흑 백 가나다"),
+                               std::string(3000, 'W') + "|" + std::string(3001, 'i')};
+  for (const std::string& face : {std::string("Arial"), gulim}) {
+    for (const std::string& text : texts) {
+      for (const int width : {1, 12, 40}) {
+        for (const int averageWidth : {0, 5}) {
+          const FontSpec font{face, 17, averageWidth};
+          const TextMask whole = glyphs->Rasterize(font, text);
+          const int from = -platform::CentredBoxLeft(width, whole.boxWidth);
+          const TextMask expected = platform::CutColumns(whole, from, from + width);
+          const TextMask shown = glyphs->RasterizeCentred(font, text, width);
+          EXPECT_EQ(shown.boxWidth, expected.boxWidth);
+          EXPECT_EQ(shown.boxHeight, expected.boxHeight);
+          for (int y = -2; y < whole.height + 2; ++y) {
+            for (int x = from; x < from + width; ++x) {
+              ASSERT_EQ(shown.At(x - shown.left, y + whole.top - shown.top),
+                        expected.At(x - expected.left, y + whole.top - expected.top))
+                  << text.size() << " bytes, window " << width << " at " << x << "," << y;
+            }
+          }
+          EXPECT_LE(shown.width, width);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dolmira::native

@@ -193,6 +193,43 @@ TEST_F(CellTextTest, BuiltinGlyphsCentredInACell) {
               ...........)"));
 }
 
+// The built-in glyphs draw only what shows of a line in its cell, with the pixels of the whole
+// line drawn and clipped to the cell: for lines that fit and for lines far wider than the cell,
+// at natural and narrowed widths.
+TEST_F(CellTextTest, ALineDrawsOnlyWhatShowsWithThePixelsOfTheWholeLine) {
+  platform::BuiltinGlyphRasterizer builtin;
+  const std::string texts[] = {"A", "12", "Wide label", std::string(5001, 'W'),
+                               "x" + std::string(3000, '8') + "yz"};
+  for (const std::string& text : texts) {
+    for (const int cellWidth : {7, 20, 33}) {
+      for (const int size : {9, 13}) {
+        const Rect cell{3, 2, 3 + cellWidth, 18};
+        const auto draw = [&](platform::GlyphRasterizer& glyphs) {
+          platform::InstallGlyphRasterizer(&glyphs);
+          Bitmap bitmap(40, 20);
+          Canvas canvas(bitmap);
+          canvas.FillRect(Rect{0, 0, 40, 20});
+          DrawCellText(canvas, cell, false, text, size, kBlack);
+          return bitmap;
+        };
+        // The recording rasterizer has the default: the whole line, cut to the cell.
+        const Bitmap whole = draw(rasterizer);
+        const Bitmap shown = draw(builtin);
+        EXPECT_EQ(shown, whole) << text.size() << " bytes, cell " << cellWidth << ", size " << size;
+        const Bitmap blank = [&] {
+          Bitmap b(40, 20);
+          Canvas(b).FillRect(Rect{0, 0, 40, 20});
+          return b;
+        }();
+        EXPECT_NE(shown, blank);
+      }
+    }
+    const TextMask mask = builtin.RasterizeCentred(FontSpec{"Arial", 9, 0}, text, 20);
+    EXPECT_LE(mask.width, 20);
+    EXPECT_EQ(mask.boxWidth, builtin.Rasterize(FontSpec{"Arial", 9, 0}, text).boxWidth);
+  }
+}
+
 // Rows and columns of `mask` that hold coverage, as [first, last] ranges.
 struct InkBounds {
   int left = -1, top = -1, right = -1, bottom = -1;

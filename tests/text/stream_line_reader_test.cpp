@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/memory_stream.h"
-#include "text/gen_utils.h"
+#include "text/stream_line_reader.h"
 
 namespace dolmira {
 namespace {
@@ -23,20 +23,21 @@ void PrintTo(const Step& step, std::ostream* os) {
   *os << testing::PrintToString(step.line) << " @" << step.position;
 }
 
-// The line and position of `calls` calls of ReadStreamLine on `bytes`.
+// The line and position of `calls` calls of ReadLine on `bytes`.
 std::vector<Step> ReadLines(std::string bytes, int calls, std::int64_t start = 0) {
   MemoryStream stream(std::move(bytes));
   stream.Seek(start);
+  StreamLineReader reader(stream);
   std::vector<Step> steps;
   std::string line = "stale";
   for (int i = 0; i < calls; ++i) {
-    ReadStreamLine(stream, line);
-    steps.push_back({line, stream.Position()});
+    reader.ReadLine(line);
+    steps.push_back({line, reader.Position()});
   }
   return steps;
 }
 
-TEST(ReadStreamLine, LineEndings) {
+TEST(StreamLineReader, LineEndings) {
   struct Case {
     std::string bytes;
     std::vector<Step> steps;
@@ -59,11 +60,11 @@ TEST(ReadStreamLine, LineEndings) {
   }
 }
 
-TEST(ReadStreamLine, StartsAtTheCurrentPosition) {
+TEST(StreamLineReader, StartsAtTheCurrentPosition) {
   EXPECT_EQ(ReadLines("ab\r\ncd\r\n", 1, 4), (std::vector<Step>{{"cd", 8}}));
 }
 
-TEST(ReadStreamLine, LongLinesComeBackInPiecesOf2048Bytes) {
+TEST(StreamLineReader, LongLinesComeBackInPiecesOf2048Bytes) {
   const std::string x(5000, 'x');
   EXPECT_EQ(ReadLines(x + "\r\ny", 4), (std::vector<Step>{{x.substr(0, 2048), 2048},
                                                           {x.substr(0, 2048), 4096},
@@ -74,13 +75,45 @@ TEST(ReadStreamLine, LongLinesComeBackInPiecesOf2048Bytes) {
   EXPECT_EQ(ReadLines(full + "\nw", 3), (std::vector<Step>{{full, 2048}, {"", 2049}, {"w", 2050}}));
 }
 
-TEST(ReadStreamLine, LineEndsAcrossBlockBoundaries) {
+TEST(StreamLineReader, LineEndsAcrossBlockBoundaries) {
   const std::string a(511, 'a');
   const std::string b(1023, 'b');
   EXPECT_EQ(ReadLines(a + "\r\n" + b + "\r\n", 3),
             (std::vector<Step>{{a, 513}, {b, 1538}, {"", 1538}}));
   const std::string c(512, 'c');
   EXPECT_EQ(ReadLines(c + "\nd", 2), (std::vector<Step>{{c, 513}, {"d", 514}}));
+}
+
+// A stream that counts the bytes read from it.
+class CountingStream : public MemoryStream {
+ public:
+  using MemoryStream::MemoryStream;
+  std::size_t Read(void* dst, std::size_t n) override {
+    const std::size_t got = MemoryStream::Read(dst, n);
+    bytesRead += got;
+    return got;
+  }
+  std::size_t bytesRead = 0;
+};
+
+// Lines of bare CRs look up to 2048 bytes ahead for an LF; what they read the reader keeps, so
+// the stream is read once, and each byte after a CR is looked at once.
+TEST(StreamLineReader, ReadsTheStreamOnceThroughBareCrs) {
+  for (const std::string& tail : {std::string(), std::string("\nx"), std::string(1, '\0')}) {
+    CountingStream stream(std::string(100'000, '\r') + tail);
+    StreamLineReader reader(stream);
+    std::string line;
+    for (std::int64_t before = -1; reader.Position() != before;) {
+      before = reader.Position();
+      reader.ReadLine(line);
+    }
+    EXPECT_EQ(stream.bytesRead, 100'000 + tail.size()) << testing::PrintToString(tail);
+    EXPECT_EQ(reader.Position(), 100'000 + (tail == "\nx" ? 2 : 0));
+  }
+  // An LF within 2048 bytes of a CR ends that line; one further away does not.
+  const std::string far = "a\r" + std::string(2046, '\r') + "\nb";
+  EXPECT_EQ(ReadLines(far, 1), (std::vector<Step>{{"a", 2}}));
+  EXPECT_EQ(ReadLines(far.substr(1), 1), (std::vector<Step>{{"", 2}}));
 }
 
 TEST(MemoryStream, ReadsSeeksAndClamps) {
