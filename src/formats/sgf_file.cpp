@@ -9,12 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "formats/record_file_text.h"
 #include "formats/record_text.h"
 #include "formats/sgf_facts.h"
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
-#include "formats/zero_byte_error.h"
-#include "platform/file_stream.h"
 #include "text/codec.h"
 #include "text/gen_utils.h"
 
@@ -381,6 +380,14 @@ class GameReader : public SgfMainLineVisitor {
   std::vector<Marking> markings_;
 };
 
+// Reads a game from its text, as RecordFileText gives it; returns the info text.
+std::string ReadSgfText(ZBadukTable& table, const std::string& text, GameFacts& facts) {
+  GameReader reader(table, text);
+  WalkSgfMainLine(text, reader);
+  facts = reader.Facts();
+  return reader.Info();
+}
+
 }  // namespace
 
 SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
@@ -394,16 +401,11 @@ std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
 }
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts) {
-  RefuseInnerZeroByte(bytes);
-  const std::string text = WholeFileText(bytes);
-  GameReader reader(table, text);
-  WalkSgfMainLine(text, reader);
-  facts = reader.Facts();
-  return reader.Info();
+  return ReadSgfText(table, RecordFileText(bytes), facts);
 }
 
 std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, GameFacts& facts) {
-  return LoadSgfBytes(table, platform::ReadWholeFile(fileName), facts);
+  return ReadSgfText(table, ReadRecordFileText(fileName), facts);
 }
 
 }  // namespace dolmira

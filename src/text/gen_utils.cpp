@@ -214,8 +214,14 @@ std::string_view TrimView(std::string_view text) {
 
 std::string WholeFileText(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
+  // The exact length first: a text that outgrew a guess would be copied into twice its room.
+  std::size_t length = bytes.size() + 2;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ++length;
+    if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) ++length;
+  }
   std::string text;
-  text.reserve(bytes.size() + 2);
+  text.reserve(length);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (c != '\r' && c != '\n') {

@@ -1,0 +1,18 @@
+#include "formats/record_file_text.h"
+
+#include "formats/zero_byte_error.h"
+#include "platform/file_stream.h"
+#include "text/gen_utils.h"
+
+namespace dolmira {
+
+std::string RecordFileText(std::string_view bytes) {
+  RefuseInnerZeroByte(bytes);
+  return WholeFileText(bytes);
+}
+
+std::string ReadRecordFileText(const std::string& fileName) {
+  return RecordFileText(platform::ReadWholeFile(fileName));
+}
+
+}  // namespace dolmira
