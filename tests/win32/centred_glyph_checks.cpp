@@ -38,9 +38,12 @@ bool SameMask(const TextMask& a, const TextMask& b) {
 void CheckCentredGlyphs() {
   GdiGlyphRasterizer gdi;
   const std::string gulim = text::Utf8ToCp949("굴림");
-  // Glyphs that reach past their advances on either side (a, j, f, y) among others.
-  const std::string texts[] = {"8", "Wide label", "jaffa jay fjord",
-                               text::Utf8ToCp949("흑 백 가나다"),
+  // √ reaches a column past its advance to the right and ∫ one to the left (in the faces these
+  // resolve to here), into the spaces beside them.
+  std::string overhangs;
+  for (int i = 0; i < 6; ++i)
+    overhangs += text::Utf8ToCp949("√ ∫ ");
+  const std::string texts[] = {"8", "Wide label", overhangs, text::Utf8ToCp949("흑 백 가나다"),
                                std::string(300, 'W') + "|" + std::string(301, 'i')};
   for (const std::string& face : {std::string("Arial"), gulim}) {
     for (const std::string& label : texts) {
@@ -48,10 +51,10 @@ void CheckCentredGlyphs() {
         const FontSpec font{face, 17, averageWidth};
         const TextMask whole = gdi.Rasterize(font, label);
         CHECK(!whole.Blank());
-        // Windows narrower than the line (each width up to 24, so that a window's edges fall at
+        // Windows narrower than the line (each width up to 48, so that a window's edges fall at
         // every place within a character), one exactly as wide as its box, and a wider one.
         std::vector<int> widths = {40, whole.boxWidth, whole.boxWidth + 7};
-        for (int width = 1; width <= 24; ++width)
+        for (int width = 1; width <= 48; ++width)
           widths.push_back(width);
         for (const int width : widths) {
           const TextMask expected = gdi.GlyphRasterizer::RasterizeCentred(font, label, width);
