@@ -82,17 +82,16 @@ void CheckCentredGlyphs() {
   const std::string shortLine(200, 'W');
   const int width = 40;
   const TextMask shown = gdi.RasterizeCentred(font, huge, width);
-  const TextMask short_ = gdi.GlyphRasterizer::RasterizeCentred(font, shortLine, width);
+  const TextMask few = gdi.GlyphRasterizer::RasterizeCentred(font, shortLine, width);
   const int advance = gdi.Rasterize(font, "W").boxWidth;
   CHECK(advance > 0);
-  CHECK(shown.boxWidth == (1 << 20) * advance && shown.boxHeight == short_.boxHeight);
+  CHECK(shown.boxWidth == (1 << 20) * advance && shown.boxHeight == few.boxHeight);
   CHECK(shown.width <= width && shown.width >= width - advance);
   const int shift = ((1 << 20) - 200) / 2 * advance;
-  const int from = -platform::CentredBoxLeft(width, short_.boxWidth);
-  TextMask moved = short_;
+  const int from = -platform::CentredBoxLeft(width, few.boxWidth);
+  TextMask moved = few;
   moved.left += shift;
-  CHECK(SamePixels(shown, moved, from + shift, width, short_.top - 2,
-                   short_.top + short_.height + 2));
+  CHECK(SamePixels(shown, moved, from + shift, width, few.top - 2, few.top + few.height + 2));
 }
 
 }  // namespace dolmira::win32::test
