@@ -19,6 +19,7 @@ Tally& Results() {
 
 void CheckTimers(Win32Platform& platform);
 void CheckGlyphs(Win32Platform& platform);
+void CheckCentredGlyphs();
 void CheckJpeg();
 void CheckText();
 void CheckSound(Win32Platform& platform);
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   test::CheckText();
   test::CheckTimers(platform);
   test::CheckGlyphs(platform);
+  test::CheckCentredGlyphs();
   test::CheckJpeg();
   test::CheckSound(platform);
   if (windowed) {
