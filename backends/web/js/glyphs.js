@@ -7,16 +7,16 @@ const FACE_FAMILIES = new Map([
 const MAX_CACHED_TEXTS = 4096;
 const PAD = 2;
 // Lines up to this many characters are measured and drawn whole, as the browser lays them out.
-// Measuring a longer one whole costs the browser seconds for a megabyte, so its width is the sum
-// of its characters' advances and only the characters near the shown columns are drawn.
+// Measuring a longer one whole costs the browser seconds for a megabyte, so its width is summed
+// from its characters' advances and only the characters near the shown columns are drawn.
 const LONG_LINE = 1024;
 // CSS fonts of which the advances of single characters are kept; past this many they start over.
 const MAX_MEASURED_FONTS = 64;
 const textCache = new Map();
 // CSS font -> the average width of a lower-case letter in it, measured once.
 const naturalWidths = new Map();
-// CSS font -> the advance of each UTF-16 unit alone (NaN until measured).
-const unitAdvances = new Map();
+// CSS font -> the advance of each character alone, by UTF-16 unit (NaN until measured).
+const measuredAdvances = new Map();
 let textContext = null;
 
 function familyOf(face) {
@@ -82,26 +82,36 @@ function rasterizeText(face, height, averageWidth, text) {
   return mask;
 }
 
-// The advances of `text`'s characters one by one, from the start: prefix[i] is the width of the
-// first i characters. Each distinct character of a font is measured once.
-function prefixAdvances({ context, font }, text) {
-  let advances = unitAdvances.get(font);
+// The advance of a character alone in the context's font, measured once per font.
+function advanceOf({ context, font }, unit) {
+  let advances = measuredAdvances.get(font);
   if (!advances) {
-    if (unitAdvances.size >= MAX_MEASURED_FONTS) unitAdvances.clear();
+    if (measuredAdvances.size >= MAX_MEASURED_FONTS) measuredAdvances.clear();
     advances = new Float64Array(65536).fill(NaN);
-    unitAdvances.set(font, advances);
+    measuredAdvances.set(font, advances);
   }
-  const prefix = new Float64Array(text.length + 1);
+  if (Number.isNaN(advances[unit])) advances[unit] = context.measureText(String.fromCharCode(unit)).width;
+  return advances[unit];
+}
+
+// The advances of a long line's characters by UTF-16 unit: printable ASCII measured each; any
+// other character taken as wide as the first character of its block of 256 codes in the line
+// (the font engine takes a third of a millisecond for each new Korean syllable or ideograph,
+// which are as wide as the others of their block).
+function lineAdvances(line, text) {
+  const advances = new Float64Array(65536).fill(NaN);
+  const blocks = new Float64Array(256).fill(NaN);
   for (let i = 0; i < text.length; i++) {
     const unit = text.charCodeAt(i);
-    let advance = advances[unit];
-    if (Number.isNaN(advance)) {
-      advance = context.measureText(text[i]).width;
-      advances[unit] = advance;
+    if (!Number.isNaN(advances[unit])) continue;
+    if (unit >= 0x20 && unit < 0x7f) {
+      advances[unit] = advanceOf(line, unit);
+    } else {
+      if (Number.isNaN(blocks[unit >> 8])) blocks[unit >> 8] = advanceOf(line, unit);
+      advances[unit] = blocks[unit >> 8];
     }
-    prefix[i + 1] = prefix[i] + advance;
   }
-  return prefix;
+  return advances;
 }
 
 // Where a line `boxWidth` pixels wide starts in a window `width` pixels wide when it is centred
@@ -117,8 +127,13 @@ function centredBoxLeft(width, boxWidth) {
 function rasterizeCentred(face, height, averageWidth, text, width) {
   const line = fontContext(face, height, averageWidth);
   const long = text.length > LONG_LINE;
-  const prefix = long ? prefixAdvances(line, text) : null;
-  const advance = long ? prefix[text.length] : line.context.measureText(text).width;
+  const advances = long ? lineAdvances(line, text) : null;
+  let advance = 0;
+  if (long) {
+    for (let i = 0; i < text.length; i++) advance += advances[text.charCodeAt(i)];
+  } else {
+    advance = line.context.measureText(text).width;
+  }
   const boxWidth = Math.round(advance * line.scale);
   // The window's columns, in box columns, as far as the whole line's mask reaches.
   const from = -centredBoxLeft(width, boxWidth);
@@ -127,13 +142,25 @@ function rasterizeCentred(face, height, averageWidth, text, width) {
   let shown = text;
   let shownStart = 0;
   if (long && right > left) {
-    // Characters whose ink may reach the window: those whose advance lies within a margin of
-    // two character heights of it, plus one more on each side for the shaping of the edges.
+    // The characters whose ink may reach the window: those advancing within two character
+    // heights of it, and one more on each side for the shaping of the edges.
     const margin = (2 * height) / line.scale;
-    const first = Math.max(0, firstEndingAfter(prefix, left / line.scale - margin) - 1);
-    const last = Math.min(text.length, firstEndingAfter(prefix, right / line.scale + margin) + 2);
-    shown = text.slice(first, last);
-    shownStart = prefix[first] * line.scale;
+    let first = 0;
+    let x = 0;
+    while (first < text.length && x + advances[text.charCodeAt(first)] <= left / line.scale - margin) {
+      x += advances[text.charCodeAt(first)];
+      first += 1;
+    }
+    if (first > 0) {
+      first -= 1;
+      x -= advances[text.charCodeAt(first)];
+    }
+    let last = first;
+    for (let end = x; last < text.length && end <= right / line.scale + margin; last++) {
+      end += advances[text.charCodeAt(last)];
+    }
+    shown = text.slice(first, Math.min(text.length, last + 1));
+    shownStart = x * line.scale;
   }
   const metrics = line.context.measureText(long ? shown.slice(0, 1) : text);
   const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
@@ -150,16 +177,4 @@ function rasterizeCentred(face, height, averageWidth, text, width) {
   mask.top = -PAD;
   mask.coverage = drawCoverage(line, shown, shownStart - left, ascent, mask.width, rows);
   return mask;
-}
-
-// The first index i (0 to prefix.length - 1) at which the i-th character ends after `x`.
-function firstEndingAfter(prefix, x) {
-  let low = 0;
-  let high = prefix.length - 1;
-  while (low < high) {
-    const middle = (low + high) >> 1;
-    if (prefix[middle + 1] > x) high = middle;
-    else low = middle + 1;
-  }
-  return low;
 }
