@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { projectRoot } from '../../demo/server.mjs';
-import { useBrowser } from './harness/browser.mjs';
+import { canvasPicture, useBrowser } from './harness/browser.mjs';
 
 const env = useBrowser();
 
@@ -85,4 +85,40 @@ test('a long line is drawn from the characters that reach its window', async (t)
   assert.ok(Math.abs(shown.boxWidth - cut.boxWidth) <= cut.boxWidth * 0.05, `${shown.boxWidth} vs ${cut.boxWidth}`);
   assert.deepEqual([shown.width, shown.height, shown.top, shown.boxHeight], [40, cut.height, cut.top, cut.boxHeight]);
   assert.ok(shown.coverage.some((c) => c > 0));
+});
+
+// The columns and rows where two pictures of the same size differ, as a box (null when none).
+function differingBox(a, b) {
+  let box = null;
+  for (let y = 0; y < a.height; y++) {
+    for (let x = 0; x < a.width; x++) {
+      const i = (y * a.width + x) * 4;
+      if (a.rgba[i] === b.rgba[i] && a.rgba[i + 1] === b.rgba[i + 1] && a.rgba[i + 2] === b.rgba[i + 2]) continue;
+      box = box ?? { left: x, top: y, right: x, bottom: y };
+      box = { left: Math.min(box.left, x), top: Math.min(box.top, y), right: Math.max(box.right, x), bottom: Math.max(box.bottom, y) };
+    }
+  }
+  return box;
+}
+
+test('a label of a megabyte shows in its cell only and leaves the core small', async (t) => {
+  const head = '(;GM[1]FF[4]SZ[19]';
+  env.server.setPage('/glyphs/plain.sgf', Buffer.from(`${head})`, 'latin1'), { type: 'application/octet-stream' });
+  env.server.setPage('/glyphs/label.sgf', Buffer.from(`${head}LB[dd:${'x'.repeat(2 ** 20)}])`, 'latin1'), {
+    type: 'application/octet-stream',
+  });
+  const page = await env.open(t, '<dolmira-viewer id="v" style="width:576px;height:379px"></dolmira-viewer>', {
+    glyphs: 'browser',
+  });
+  const load = (name) => page.evaluate((url) => document.querySelector('#v').LoadFile(url), name);
+  await load('/glyphs/plain.sgf');
+  const plain = await canvasPicture(page, '#v');
+  await load('/glyphs/label.sgf');
+  const labelled = await canvasPicture(page, '#v');
+  // One cell of the 19 x 19 grid is 17 pixels wide on this board.
+  const box = differingBox(plain, labelled);
+  assert.ok(box, 'the label drew nothing');
+  assert.ok(box.right - box.left < 20 && box.bottom - box.top < 20, JSON.stringify(box));
+  const memory = await page.evaluate(() => document.querySelector('#v').constructor.coreMemoryBytes);
+  assert.ok(memory <= 64 * 2 ** 20, `the core holds ${memory} bytes`);
 });
