@@ -94,24 +94,29 @@ function advanceOf({ context, font }, unit) {
   return advances[unit];
 }
 
-// The advances of a long line's characters by UTF-16 unit: printable ASCII measured each; any
-// other character taken as wide as the first character of its block of 256 codes in the line
-// (the font engine takes a third of a millisecond for each new Korean syllable or ideograph,
-// which are as wide as the others of their block).
+// The advances of a long line's characters by UTF-16 unit, and their sum: printable ASCII is
+// measured each; any other character is taken as wide as the first character of its block of
+// 256 codes in the line (the font engine takes a third of a millisecond for each new Korean
+// syllable or ideograph, which are as wide as the others of their block).
 function lineAdvances(line, text) {
   const advances = new Float64Array(65536).fill(NaN);
   const blocks = new Float64Array(256).fill(NaN);
+  let sum = 0;
   for (let i = 0; i < text.length; i++) {
     const unit = text.charCodeAt(i);
-    if (!Number.isNaN(advances[unit])) continue;
-    if (unit >= 0x20 && unit < 0x7f) {
-      advances[unit] = advanceOf(line, unit);
-    } else {
-      if (Number.isNaN(blocks[unit >> 8])) blocks[unit >> 8] = advanceOf(line, unit);
-      advances[unit] = blocks[unit >> 8];
+    let advance = advances[unit];
+    if (advance !== advance) {
+      if (unit >= 0x20 && unit < 0x7f) {
+        advance = advanceOf(line, unit);
+      } else {
+        if (Number.isNaN(blocks[unit >> 8])) blocks[unit >> 8] = advanceOf(line, unit);
+        advance = blocks[unit >> 8];
+      }
+      advances[unit] = advance;
     }
+    sum += advance;
   }
-  return advances;
+  return { advances, sum };
 }
 
 // Where a line `boxWidth` pixels wide starts in a window `width` pixels wide when it is centred
@@ -127,13 +132,8 @@ function centredBoxLeft(width, boxWidth) {
 function rasterizeCentred(face, height, averageWidth, text, width) {
   const line = fontContext(face, height, averageWidth);
   const long = text.length > LONG_LINE;
-  const advances = long ? lineAdvances(line, text) : null;
-  let advance = 0;
-  if (long) {
-    for (let i = 0; i < text.length; i++) advance += advances[text.charCodeAt(i)];
-  } else {
-    advance = line.context.measureText(text).width;
-  }
+  const { advances, sum } = long ? lineAdvances(line, text) : {};
+  const advance = long ? sum : line.context.measureText(text).width;
   const boxWidth = Math.round(advance * line.scale);
   // The window's columns, in box columns, as far as the whole line's mask reaches.
   const from = -centredBoxLeft(width, boxWidth);
