@@ -54,6 +54,9 @@ async function startCore() {
     rasterize(face, height, averageWidth, text) {
       return rasterizeText(face, height, averageWidth, text);
     },
+    rasterizeCentred(face, height, averageWidth, text, width) {
+      return rasterizeCentred(face, height, averageWidth, text, width);
+    },
   };
   core = await Promise.race([
     createCore({

@@ -6,19 +6,25 @@ const FACE_FAMILIES = new Map([
 ]);
 const MAX_CACHED_TEXTS = 4096;
 const PAD = 2;
+// Lines up to this many characters are measured and drawn whole, as the browser lays them out.
+// Measuring a longer one whole costs the browser seconds for a megabyte, so its width is summed
+// from its characters' advances and only the characters near the shown columns are drawn.
+const LONG_LINE = 1024;
+// CSS fonts of which the advances of single characters are kept; past this many they start over.
+const MAX_MEASURED_FONTS = 64;
 const textCache = new Map();
 // CSS font -> the average width of a lower-case letter in it, measured once.
 const naturalWidths = new Map();
+// CSS font -> the advance of each character alone, by UTF-16 unit (NaN until measured).
+const measuredAdvances = new Map();
 let textContext = null;
 
 function familyOf(face) {
   return FACE_FAMILIES.get(face) || `"${face.replace(/["\\]/g, '')}", sans-serif`;
 }
 
-function rasterizeText(face, height, averageWidth, text) {
-  const key = `${face}\u0000${height}\u0000${averageWidth}\u0000${text}`;
-  const cached = textCache.get(key);
-  if (cached) return cached;
+// The context set to the font, and the font's horizontal scale.
+function fontContext(face, height, averageWidth) {
   if (!textContext) {
     textContext = new OffscreenCanvas(64, 64).getContext('2d', { willReadFrequently: true });
   }
@@ -32,30 +38,143 @@ function rasterizeText(face, height, averageWidth, text) {
     naturalWidths.set(font, natural);
   }
   const scale = averageWidth > 0 && natural > 0 ? averageWidth / natural : 1;
-  const metrics = context.measureText(text);
-  const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
-  const descent = Math.ceil(metrics.fontBoundingBoxDescent);
-  const width = Math.max(1, Math.ceil(metrics.width * scale) + 2 * PAD);
-  const rows = Math.max(1, ascent + descent + 2 * PAD);
+  return { context, font, scale };
+}
+
+// Coverage of `columns` x `rows` pixels of `text` drawn from x = `origin` (canvas pixels) on the
+// baseline `PAD + ascent`, narrowed by `scale`.
+function drawCoverage({ context, font, scale }, text, origin, ascent, columns, rows) {
   const canvas = context.canvas;
-  if (canvas.width < width || canvas.height < rows) {
-    canvas.width = Math.max(canvas.width, width);
+  if (canvas.width < columns || canvas.height < rows) {
+    canvas.width = Math.max(canvas.width, columns);
     canvas.height = Math.max(canvas.height, rows);
     context.font = font;
   }
+  context.setTransform(1, 0, 0, 1, 0, 0);
   context.clearRect(0, 0, canvas.width, canvas.height);
-  context.setTransform(scale, 0, 0, 1, PAD, 0);
+  context.setTransform(scale, 0, 0, 1, origin, 0);
   context.fillStyle = '#000';
   context.textBaseline = 'alphabetic';
   context.fillText(text, 0, PAD + ascent);
-  const rgba = context.getImageData(0, 0, width, rows).data;
-  const coverage = new Uint8Array(width * rows);
+  const rgba = context.getImageData(0, 0, columns, rows).data;
+  const coverage = new Uint8Array(columns * rows);
   for (let i = 0; i < coverage.length; i++) coverage[i] = rgba[i * 4 + 3];
+  return coverage;
+}
+
+function rasterizeText(face, height, averageWidth, text) {
+  const key = `${face}\u0000${height}\u0000${averageWidth}\u0000${text}`;
+  const cached = textCache.get(key);
+  if (cached) return cached;
+  const line = fontContext(face, height, averageWidth);
+  const metrics = line.context.measureText(text);
+  const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
+  const descent = Math.ceil(metrics.fontBoundingBoxDescent);
+  const width = Math.max(1, Math.ceil(metrics.width * line.scale) + 2 * PAD);
+  const rows = Math.max(1, ascent + descent + 2 * PAD);
   const mask = {
     width, height: rows, left: -PAD, top: -PAD,
-    boxWidth: Math.round(metrics.width * scale), boxHeight: ascent + descent, coverage,
+    boxWidth: Math.round(metrics.width * line.scale), boxHeight: ascent + descent,
+    coverage: drawCoverage(line, text, PAD, ascent, width, rows),
   };
   if (textCache.size >= MAX_CACHED_TEXTS) textCache.clear();
   textCache.set(key, mask);
+  return mask;
+}
+
+// The advance of a character alone in the context's font, measured once per font.
+function advanceOf({ context, font }, unit) {
+  let advances = measuredAdvances.get(font);
+  if (!advances) {
+    if (measuredAdvances.size >= MAX_MEASURED_FONTS) measuredAdvances.clear();
+    advances = new Float64Array(65536).fill(NaN);
+    measuredAdvances.set(font, advances);
+  }
+  if (Number.isNaN(advances[unit])) advances[unit] = context.measureText(String.fromCharCode(unit)).width;
+  return advances[unit];
+}
+
+// The advances of a long line's characters by UTF-16 unit, and their sum: printable ASCII is
+// measured each; any other character is taken as wide as the first character of its block of
+// 256 codes in the line (the font engine takes a third of a millisecond for each new Korean
+// syllable or ideograph, which are as wide as the others of their block).
+function lineAdvances(line, text) {
+  const advances = new Float64Array(65536).fill(NaN);
+  const blocks = new Float64Array(256).fill(NaN);
+  let sum = 0;
+  for (let i = 0; i < text.length; i++) {
+    const unit = text.charCodeAt(i);
+    let advance = advances[unit];
+    if (advance !== advance) {
+      if (unit >= 0x20 && unit < 0x7f) {
+        advance = advanceOf(line, unit);
+      } else {
+        if (Number.isNaN(blocks[unit >> 8])) blocks[unit >> 8] = advanceOf(line, unit);
+        advance = blocks[unit >> 8];
+      }
+      advances[unit] = advance;
+    }
+    sum += advance;
+  }
+  return { advances, sum };
+}
+
+// Where a line `boxWidth` pixels wide starts in a window `width` pixels wide when it is centred
+// on it: half the spare width, rounded toward minus infinity, as the core places it.
+function centredBoxLeft(width, boxWidth) {
+  return Math.floor((width - boxWidth) / 2);
+}
+
+// The mask of `text` as far as it shows in a window `width` pixels wide on which the line is
+// centred: the whole line's box, coverage only over the window's columns. A line that can fit
+// is drawn whole, so these columns hold the very pixels rasterizeText gives; a longer one is
+// drawn from the characters that reach the window, so that it costs the window.
+function rasterizeCentred(face, height, averageWidth, text, width) {
+  const line = fontContext(face, height, averageWidth);
+  const long = text.length > LONG_LINE;
+  const { advances, sum } = long ? lineAdvances(line, text) : {};
+  const advance = long ? sum : line.context.measureText(text).width;
+  const boxWidth = Math.round(advance * line.scale);
+  // The window's columns, in box columns, as far as the whole line's mask reaches.
+  const from = -centredBoxLeft(width, boxWidth);
+  const left = Math.max(-PAD, from);
+  const right = Math.min(Math.ceil(advance * line.scale) + PAD, from + width);
+  let shown = text;
+  let shownStart = 0;
+  if (long && right > left) {
+    // The characters whose ink may reach the window: those advancing within two character
+    // heights of it, and one more on each side for the shaping of the edges.
+    const margin = (2 * height) / line.scale;
+    let first = 0;
+    let x = 0;
+    while (first < text.length && x + advances[text.charCodeAt(first)] <= left / line.scale - margin) {
+      x += advances[text.charCodeAt(first)];
+      first += 1;
+    }
+    if (first > 0) {
+      first -= 1;
+      x -= advances[text.charCodeAt(first)];
+    }
+    let last = first;
+    for (let end = x; last < text.length && end <= right / line.scale + margin; last++) {
+      end += advances[text.charCodeAt(last)];
+    }
+    shown = text.slice(first, Math.min(text.length, last + 1));
+    shownStart = x * line.scale;
+  }
+  const metrics = line.context.measureText(long ? shown.slice(0, 1) : text);
+  const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
+  const descent = Math.ceil(metrics.fontBoundingBoxDescent);
+  const mask = {
+    width: 0, height: 0, left: 0, top: 0, boxWidth, boxHeight: ascent + descent,
+    coverage: new Uint8Array(0),
+  };
+  if (right <= left) return mask;
+  const rows = Math.max(1, ascent + descent + 2 * PAD);
+  mask.width = right - left;
+  mask.height = rows;
+  mask.left = left;
+  mask.top = -PAD;
+  mask.coverage = drawCoverage(line, shown, shownStart - left, ascent, mask.width, rows);
   return mask;
 }
