@@ -84,10 +84,15 @@ test('a later src wins over an earlier one whose file arrives later', async (t) 
     },
   });
   env.server.setPage('/test/fast.bdw', sampleOpening(40), { type: 'application/octet-stream' });
-  const until = async (done) => {
-    while (!done()) await new Promise((resolve) => setTimeout(resolve, 20));
+  // Waits until `done()` holds; a wait of more than 10 s fails the test rather than hang it.
+  const until = async (done, what) => {
+    const end = Date.now() + 10000;
+    while (!done()) {
+      assert.ok(Date.now() < end, `still waiting for ${what}`);
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
   };
-  const settle = () => until(() => slow.answered === slow.asked);
+  const settle = () => until(() => slow.answered === slow.asked, 'the slow file\'s answers');
   // The attribute the page was written with, changed while its file is on the way: the viewer
   // is ready with the later file.
   const page = await env.open(
@@ -98,7 +103,7 @@ test('a later src wins over an earlier one whose file arrives later', async (t) 
      </script>`,
     { waitReady: false },
   );
-  await until(() => slow.asked === 1);
+  await until(() => slow.asked === 1, 'the slow file to be asked for');
   await page.evaluate(() => {
     const viewer = document.getElementById('v');
     viewer.setAttribute('src', '/test/fast.bdw');
@@ -108,13 +113,16 @@ test('a later src wins over an earlier one whose file arrives later', async (t) 
   await settle();
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
   assert.match(await boardLabel(page, '#v'), /^Move 40 of 40/);
-  // Set while the viewer runs: slow first, another right after.
+  // Set while the viewer runs: slow first, another right after. The slow file's request may be
+  // stopped before the server sees it; either way, once the slow answer's time has passed, the
+  // later value is shown.
   await page.evaluate(() => {
     const viewer = document.getElementById('v');
     viewer.setAttribute('src', '/test/slow.bdw');
     viewer.setAttribute('src', '/samples/sample.bdw');
+    return viewer.ready;
   });
-  await until(() => slow.asked === 2);
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
   await settle();
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
   assert.match(await boardLabel(page, '#v'), /^Move 250 of 250/);
