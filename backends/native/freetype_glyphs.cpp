@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -191,6 +192,63 @@ TextMask Compose(const std::vector<PlacedGlyph>& glyphs, int boxWidth, int boxHe
   return mask;
 }
 
+// The faces of one line at the size its font asks for, with the box's ascent and descent.
+struct LineFont {
+  FT_Face primary = nullptr;
+  FT_Face fallback = nullptr;
+  int height = 0;
+  int ascent = 0;
+  int descent = 0;
+  FT_F26Dot6 emWidth = 0;
+};
+
+// One character rendered: its glyph placed at pen position 0, and the advance it takes.
+struct RenderedChar {
+  bool drawn = false;  // false: the glyph failed to render and takes no place
+  PlacedGlyph glyph;
+  FT_Pos advance = 0;
+};
+
+// The line font of `font` drawn with `primary` (or `fallback` for the characters it lacks);
+// none when the font cannot draw a line.
+std::optional<LineFont> OpenLineFont(FT_Face primary, FT_Face fallback, double naturalUnits,
+                                     const FontSpec& font) {
+  if (!primary) primary = fallback;
+  if (!primary) return std::nullopt;
+  LineFont line{primary, fallback, font.height};
+  const auto [ascentUnits, descentUnits] = AscentDescent(primary);
+  line.ascent = ScaleUnits(ascentUnits, font.height, primary->units_per_EM);
+  line.descent = ScaleUnits(descentUnits, font.height, primary->units_per_EM);
+  line.emWidth = EmWidth(primary, naturalUnits, font);
+  if (line.emWidth <= 0 || line.emWidth > FT_F26Dot6{kMaxHeight} * 64) return std::nullopt;
+  return line;
+}
+
+RenderedChar RenderChar(const LineFont& line, char16_t c) {
+  FT_Face face = line.primary;
+  FT_UInt index = FT_Get_Char_Index(line.primary, c);
+  if (index == 0 && line.fallback && line.fallback != line.primary) {
+    const FT_UInt other = FT_Get_Char_Index(line.fallback, c);
+    if (other != 0) {
+      face = line.fallback;
+      index = other;
+    }
+  }
+  RenderedChar rendered;
+  if (FT_Set_Char_Size(face, line.emWidth, static_cast<FT_F26Dot6>(line.height) * 64, 72, 72) ==
+          0 &&
+      FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 &&
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+    rendered = {true, Place(face->glyph, 0, line.ascent), face->glyph->advance.x};
+  }
+  return rendered;
+}
+
+// The pixel column where a glyph at pen position `pen` (26.6) starts its advance.
+int PenPixels(FT_Pos pen) {
+  return static_cast<int>((pen + 32) >> 6);
+}
+
 }  // namespace
 
 struct FreeTypeGlyphRasterizer::Impl {
@@ -276,81 +334,42 @@ ResolvedFace FreeTypeGlyphRasterizer::ResolveFallback(const std::string& face) {
 TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_view text) {
   if (font.height <= 0 || font.height > kMaxHeight || text.empty()) return TextMask();
   const Impl::Faces& faces = Started().FacesOf(font.face);
-  FT_Face primary = faces.primary ? faces.primary : faces.fallback;
-  if (!primary) return TextMask();
-  const auto [ascentUnits, descentUnits] = AscentDescent(primary);
-  const int ascent = ScaleUnits(ascentUnits, font.height, primary->units_per_EM);
-  const int descent = ScaleUnits(descentUnits, font.height, primary->units_per_EM);
-  const FT_F26Dot6 emWidth = EmWidth(primary, faces.naturalUnits, font);
-  if (emWidth <= 0 || emWidth > FT_F26Dot6{kMaxHeight} * 64) return TextMask();
+  const std::optional<LineFont> line =
+      OpenLineFont(faces.primary, faces.fallback, faces.naturalUnits, font);
+  if (!line) return TextMask();
 
   std::vector<PlacedGlyph> glyphs;
   FT_Pos pen = 0;
   for (const char16_t c : text::Cp949ToUtf16(text)) {
-    FT_Face face = primary;
-    FT_UInt index = FT_Get_Char_Index(primary, c);
-    if (index == 0 && faces.fallback && faces.fallback != primary) {
-      const FT_UInt other = FT_Get_Char_Index(faces.fallback, c);
-      if (other != 0) {
-        face = faces.fallback;
-        index = other;
-      }
-    }
-    if (FT_Set_Char_Size(face, emWidth, static_cast<FT_F26Dot6>(font.height) * 64, 72, 72) != 0 ||
-        FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0 ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
-      continue;
-    }
-    glyphs.push_back(Place(face->glyph, static_cast<int>((pen + 32) >> 6), ascent));
-    pen += face->glyph->advance.x;
+    RenderedChar rendered = RenderChar(*line, c);
+    if (!rendered.drawn) continue;
+    glyphs.push_back(std::move(rendered.glyph));
+    glyphs.back().left += PenPixels(pen);
+    pen += rendered.advance;
   }
-  return Compose(glyphs, static_cast<int>((pen + 32) >> 6), ascent + descent);
+  return Compose(glyphs, PenPixels(pen), line->ascent + line->descent);
 }
 
 TextMask FreeTypeGlyphRasterizer::RasterizeCentred(const FontSpec& font, std::string_view text,
                                                    int width) {
   if (font.height <= 0 || font.height > kMaxHeight || text.empty()) return TextMask();
   const Impl::Faces& faces = Started().FacesOf(font.face);
-  FT_Face primary = faces.primary ? faces.primary : faces.fallback;
-  if (!primary) return TextMask();
-  const auto [ascentUnits, descentUnits] = AscentDescent(primary);
-  const int ascent = ScaleUnits(ascentUnits, font.height, primary->units_per_EM);
-  const int descent = ScaleUnits(descentUnits, font.height, primary->units_per_EM);
-  const FT_F26Dot6 emWidth = EmWidth(primary, faces.naturalUnits, font);
-  if (emWidth <= 0 || emWidth > FT_F26Dot6{kMaxHeight} * 64) return TextMask();
+  const std::optional<LineFont> line =
+      OpenLineFont(faces.primary, faces.fallback, faces.naturalUnits, font);
+  if (!line) return TextMask();
 
   // Each character is rendered once, as Rasterize renders it, and placed wherever it occurs.
-  struct Rendered {
-    bool drawn = false;  // false: the glyph failed to render and takes no place
-    PlacedGlyph glyph;   // placed at pen position 0
-    FT_Pos advance = 0;
-  };
-  std::unordered_map<char16_t, Rendered> rendered;
-  const auto render = [&](char16_t c) -> const Rendered& {
+  std::unordered_map<char16_t, RenderedChar> rendered;
+  const auto render = [&](char16_t c) -> const RenderedChar& {
     const auto found = rendered.find(c);
     if (found != rendered.end()) return found->second;
-    FT_Face face = primary;
-    FT_UInt index = FT_Get_Char_Index(primary, c);
-    if (index == 0 && faces.fallback && faces.fallback != primary) {
-      const FT_UInt other = FT_Get_Char_Index(faces.fallback, c);
-      if (other != 0) {
-        face = faces.fallback;
-        index = other;
-      }
-    }
-    Rendered r;
-    if (FT_Set_Char_Size(face, emWidth, static_cast<FT_F26Dot6>(font.height) * 64, 72, 72) == 0 &&
-        FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 &&
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
-      r = {true, Place(face->glyph, 0, ascent), face->glyph->advance.x};
-    }
-    return rendered.emplace(c, std::move(r)).first->second;
+    return rendered.emplace(c, RenderChar(*line, c)).first->second;
   };
 
   const std::u16string characters = text::Cp949ToUtf16(text);
   FT_Pos pen = 0;
   for (const char16_t c : characters) {
-    const Rendered& r = render(c);
+    const RenderedChar& r = render(c);
     if (r.drawn) pen += r.advance;
   }
   const FT_Pos boxWidth = (pen + 32) >> 6;
@@ -362,7 +381,7 @@ TextMask FreeTypeGlyphRasterizer::RasterizeCentred(const FontSpec& font, std::st
   std::vector<PlacedGlyph> glyphs;
   pen = 0;
   for (const char16_t c : characters) {
-    const Rendered& r = render(c);
+    const RenderedChar& r = render(c);
     if (!r.drawn) continue;
     const std::int64_t left = ((pen + 32) >> 6) + r.glyph.left;
     if (left < to && left + r.glyph.width > from) {
@@ -371,8 +390,8 @@ TextMask FreeTypeGlyphRasterizer::RasterizeCentred(const FontSpec& font, std::st
     }
     pen += r.advance;
   }
-  return platform::CutColumns(Compose(glyphs, static_cast<int>(boxWidth), ascent + descent), from,
-                              to);
+  return platform::CutColumns(
+      Compose(glyphs, static_cast<int>(boxWidth), line->ascent + line->descent), from, to);
 }
 
 }  // namespace dolmira::native
