@@ -1,7 +1,7 @@
 // The board's hot paths: replaying a game with the rules on, and jumping through it.
 #include <benchmark/benchmark.h>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "headless/headless_platform.h"
 #include "support/sample_game.h"
 

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/bdl_file.h"
 #include "formats/sgf_file.h"
 #include "formats/sgf_tree.h"
 #include "headless/headless_platform.h"
 #include "support/sample_game.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {

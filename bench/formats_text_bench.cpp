@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/record_text.h"
 #include "headless/headless_platform.h"
 #include "support/sample_game.h"

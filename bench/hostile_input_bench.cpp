@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "formats/object_tag.h"
 #include "formats/record_files.h"
 #include "headless/headless_platform.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "board/move_limit_error.h"
 #include "formats/bdl_file.h"
 #include "formats/bdw_file.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "dolmira/game.h"
 #include "formats/record_files.h"
 #include "formats/record_text.h"

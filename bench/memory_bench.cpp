@@ -8,7 +8,7 @@
 #include <fstream>
 #include <memory>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "headless/headless_platform.h"
 #include "render/builtin_pictures.h"
 #include "render/table_painter.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/record_files.h"
 #include "headless/headless_platform.h"
 #include "render/builtin_pictures.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/game_facts.h"
 
 namespace dolmira::cli {

@@ -14,7 +14,7 @@
 #include "native/png_file.h"
 #include "render/table_painter.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/bdl_file.h"
 #include "headless/headless_platform.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "board/move_limit_error.h"
 #include "formats/bdw_file.h"
 #include "formats/record_text.h"

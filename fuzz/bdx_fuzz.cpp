@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/bdx_file.h"
 #include "formats/conversion_error.h"
 #include "formats/zero_byte_error.h"

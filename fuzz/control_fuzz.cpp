@@ -22,14 +22,14 @@
 #include <string_view>
 #include <vector>
 
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "formats/object_tag.h"
 #include "formats/option_string.h"
 #include "formats/record_text.h"
 #include "headless/headless_platform.h"
 #include "scratch_folder.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/eps_file.h"
 #include "formats/zero_byte_error.h"
 #include "headless/headless_platform.h"

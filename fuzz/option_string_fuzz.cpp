@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/option_string.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "board/move_limit_error.h"
 #include "formats/conversion_error.h"
 #include "formats/option_string.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "board/move_limit_error.h"
 #include "formats/record_text.h"
 #include "formats/zero_byte_error.h"

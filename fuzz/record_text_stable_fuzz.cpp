@@ -27,12 +27,12 @@
 #include <string>
 #include <utility>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "board/move_limit_error.h"
 #include "formats/record_text.h"
 #include "formats/zero_byte_error.h"
 #include "headless/headless_platform.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/sgf_file.h"
 #include "formats/zero_byte_error.h"
 #include "headless/headless_platform.h"

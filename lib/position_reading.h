@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "dolmira/types.h"
 
 namespace dolmira::library {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "quiet_platform.h"
 #include "thread_installs.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 
 namespace dolmira::com {
 

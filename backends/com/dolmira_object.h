@@ -9,7 +9,7 @@
 
 #include "Dolmira_h.h"
 #include "connection_point.h"
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "host_window.h"
 #include "module.h"
 #include "platform_use.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "platform/widgets/action.h"
 #include "text/codec.h"
 #include "windows/user_board.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "web_platform.h"
 #include "web_surface.h"
 #include "widget_mirror.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "platform/control.h"
 #include "platform/widgets/action.h"
 #include "window_class.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "control/vanteo.h"
+#include "control/viewer_panel.h"
 #include "text/codec.h"
 #include "win32_platform.h"
 #include "windows/user_board.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board_surface.h"
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "form_window.h"
 
 namespace dolmira::win32 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/sgf_writer.h"
 #include "headless/headless_platform.h"
 #include "support/generated_game.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 namespace dolmira {
 

@@ -1,7 +1,7 @@
 // Playing moves: the rule engine of the board (occupied points, captures, suicide, ko).
 #include <algorithm>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "board/move_limit_error.h"
 #include "text/codec.h"
 

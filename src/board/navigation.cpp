@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 namespace dolmira {
 

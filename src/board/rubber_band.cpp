@@ -1,7 +1,7 @@
 // The rubber band: a box dragged over the board that becomes its view window.
 #include <algorithm>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "platform/canvas.h"
 
 namespace dolmira {

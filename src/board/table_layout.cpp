@@ -1,7 +1,7 @@
 // Layout: the view window, the cell size and origin, and every cell's pixel rectangle.
 #include <algorithm>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 namespace dolmira {
 namespace {

@@ -1,5 +1,5 @@
 // Writes held: what a write asks of the layout and the painting, done once when it ends.
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 #include <utility>
 

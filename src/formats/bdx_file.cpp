@@ -7,7 +7,7 @@
 #include "formats/ini_file.h"
 #include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {

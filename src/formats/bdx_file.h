@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 namespace dolmira {
 

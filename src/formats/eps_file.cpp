@@ -9,8 +9,8 @@
 
 #include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
-#include "text/gen_utils.h"
-#include "text/stream_line_reader.h"
+#include "text/byte_strings.h"
+#include "formats/stream_line_reader.h"
 
 namespace dolmira {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {

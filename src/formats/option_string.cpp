@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "board/table_update.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "formats/zero_byte_error.h"
 #include "platform/file_stream.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 

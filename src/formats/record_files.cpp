@@ -10,7 +10,7 @@
 #include "platform/memory_stream.h"
 #include "platform/platform.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {

@@ -12,7 +12,7 @@
 #include "board/table_update.h"
 #include "formats/zero_byte_error.h"
 #include "platform/platform.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {

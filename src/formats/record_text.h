@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 namespace dolmira {
 

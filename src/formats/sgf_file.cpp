@@ -15,7 +15,7 @@
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/game_facts.h"
 
 namespace dolmira {

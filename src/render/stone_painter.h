@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/baduk_stone.h"
-#include "board/baduk_table.h"
+#include "board/stone.h"
+#include "board/go_board.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/baduk_table.h"
-#include "board/table_painter.h"
+#include "board/go_board.h"
+#include "board/painter_hook.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 namespace dolmira {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "platform/widgets/form.h"
 
 namespace dolmira {

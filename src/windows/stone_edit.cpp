@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 #include "windows/stone_edit_pictures.h"
 
 namespace dolmira {

@@ -11,7 +11,7 @@
 #include "render/rounding.h"
 #include "render/table_painter.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 #include "windows/board_copy.h"
 #include "windows/stone_edit.h"
 #include "windows/user_board_pictures.h"

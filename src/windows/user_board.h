@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "platform/control.h"
 #include "platform/rect.h"
 #include "platform/timer.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/baduk_table.h"
-#include "control/dolmira_x.h"
+#include "board/go_board.h"
+#include "control/control_object.h"
 #include "formats/record_text.h"
 #include "headless/headless_platform.h"
 #include "host.h"

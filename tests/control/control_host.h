@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "headless/headless_platform.h"
 #include "support/recording_platform.h"
 #include "text/codec.h"

@@ -1,4 +1,4 @@
-#include "control/vanteo_pictures.h"
+#include "control/viewer_panel_pictures.h"
 
 #include <gtest/gtest.h>
 

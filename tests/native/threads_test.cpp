@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/record_text.h"
 #include "headless/headless_platform.h"
 #include "native/freetype_glyphs.h"

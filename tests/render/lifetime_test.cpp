@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "headless/headless_platform.h"
 #include "render/table_painter.h"
 #include "support/sample_game.h"

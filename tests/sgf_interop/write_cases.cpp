@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "formats/record_files.h"
 #include "formats/sgf_writer.h"
 #include "headless/headless_platform.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 namespace dolmira::test {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "headless/headless_platform.h"
 #include "support/board_diagram.h"
 #include "support/recording_platform.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "check.h"
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "golden.h"
 #include "host_window.h"
 #include "platform/widgets/action.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "board/baduk_stone.h"
-#include "board/baduk_table.h"
+#include "board/stone.h"
+#include "board/go_board.h"
 
 namespace dolmira::samples {
 namespace {

@@ -15,14 +15,14 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "diagram_files.h"
 #include "formats/record_text.h"
 #include "formats/sgf_file.h"
 #include "game_files.h"
 #include "headless/headless_platform.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace fs = std::filesystem;
 using namespace dolmira;

@@ -4,7 +4,7 @@
 
 #include "platform/widgets/action.h"
 #include "platform/widgets/form.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira::platform {
 

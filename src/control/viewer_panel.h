@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "platform/bitmap.h"
 #include "platform/control.h"
 #include "platform/timer.h"

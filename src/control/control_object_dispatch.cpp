@@ -1,6 +1,6 @@
 // Calls of the control's members by DISPID, and the persistent properties.
 
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 
 namespace dolmira::control {
 namespace {

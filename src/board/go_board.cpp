@@ -1,4 +1,4 @@
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 
 #include <algorithm>
 #include <string>

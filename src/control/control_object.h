@@ -10,7 +10,7 @@
 
 #include "control/control_interface.h"
 #include "control/control_window.h"
-#include "control/vanteo.h"
+#include "control/viewer_panel.h"
 #include "platform/control.h"
 
 namespace dolmira::control {

@@ -1,4 +1,4 @@
-#include "text/stream_line_reader.h"
+#include "formats/stream_line_reader.h"
 
 namespace dolmira {
 namespace {

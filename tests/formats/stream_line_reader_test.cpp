@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/memory_stream.h"
-#include "text/stream_line_reader.h"
+#include "formats/stream_line_reader.h"
 
 namespace dolmira {
 namespace {

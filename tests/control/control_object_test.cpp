@@ -1,4 +1,4 @@
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 
 #include <gtest/gtest.h>
 

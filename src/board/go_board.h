@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "board/baduk_stone.h"
+#include "board/stone.h"
 #include "board/board_types.h"
-#include "board/table_painter.h"
+#include "board/painter_hook.h"
 #include "platform/control.h"
 #include "platform/rect.h"
 #include "platform/timer.h"
@@ -36,7 +36,7 @@ class ZBadukTable : public platform::Control {
   ZBadukTable();
   ~ZBadukTable() override;
 
-  // ---- Cells (baduk_table.cpp) ----
+  // ---- Cells (go_board.cpp) ----
 
   // The cell at grid indices 1..20, or nullptr outside the grid.
   ZBadukStone* Cell(int x, int y);
@@ -174,7 +174,7 @@ class ZBadukTable : public platform::Control {
   // The band's pixel box (Right and Bottom follow the mouse).
   const platform::Rect& DragRect() const { return FDragRect; }
 
-  // ---- Clock (baduk_table.cpp) ----
+  // ---- Clock (go_board.cpp) ----
 
   bool RecordTime() const { return FRecordTime; }
   void SetRecordTime(bool v);

@@ -1,4 +1,4 @@
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 
 #include "formats/object_tag.h"
 #include "formats/option_string.h"
@@ -6,7 +6,7 @@
 #include "formats/record_text.h"
 #include "platform/widgets/widget.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira::control {
 namespace {

@@ -1,8 +1,8 @@
-#include "board/baduk_stone.h"
+#include "board/stone.h"
 
-#include "board/baduk_table.h"
+#include "board/go_board.h"
 #include "platform/platform.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 
 namespace dolmira {
 

@@ -1,10 +1,10 @@
-#include "control/vanteo.h"
+#include "control/viewer_panel.h"
 
 #include <algorithm>
 #include <string>
 
 #include "board/table_update.h"
-#include "control/dolmira_x.h"
+#include "control/control_object.h"
 #include "formats/object_tag.h"
 #include "formats/option_string.h"
 #include "formats/record_files.h"
@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "render/table_painter.h"
 #include "text/codec.h"
-#include "text/gen_utils.h"
+#include "text/byte_strings.h"
 #include "windows/go_to_order_no.h"
 #include "windows/stone_edit.h"
 #include "windows/user_board.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "control/vanteo.h"
-#include "control/vanteo_pictures.h"
+#include "control/viewer_panel.h"
+#include "control/viewer_panel_pictures.h"
 #include "text/codec.h"
 
 namespace dolmira::control {
