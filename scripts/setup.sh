@@ -62,7 +62,9 @@ if ! command -v npm >/dev/null; then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends npm
 fi
 
-# A copy of the lock file kept in node_modules says which lock file was installed last.
+# The npm packages: esbuild, which bundles the web element's scripts, TypeScript, which checks its
+# types, and the browser tests' packages. A copy of the lock file kept in node_modules says which
+# lock file was installed last.
 if ! cmp -s package-lock.json node_modules/.dolmira-installed-lock.json 2>/dev/null; then
   npm ci --no-audit --no-fund --loglevel=error
   cp package-lock.json node_modules/.dolmira-installed-lock.json

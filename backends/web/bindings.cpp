@@ -2,7 +2,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "control/control_interface.h"
 #include "platform/file_stream.h"
 #include "platform/glyph_rasterizer.h"
 #include "platform/image_decoder.h"
@@ -56,23 +55,6 @@ int TickTimer(int id) {
   return WebPlatform::Instance().TickTimer(id);
 }
 
-// The events of the host interface: name, DISPID and parameter names.
-val EventTable() {
-  val list = val::array();
-  for (const control::DispEntry& entry : control::kDolmiraXInterface) {
-    if (entry.access != control::DispAccess::Event) continue;
-    val event = val::object();
-    event.set("name", std::string(entry.name));
-    event.set("dispId", entry.dispId);
-    val params = val::array();
-    for (int i = 0; i < entry.paramCount; ++i)
-      params.call<void>("push", std::string(entry.params[i].name));
-    event.set("params", params);
-    list.call<void>("push", event);
-  }
-  return list;
-}
-
 // The largest record file the readers take, for the page to refuse a larger one while it is
 // still downloading; and the message the readers give when they refuse one of `size` bytes.
 double MaxFileBytes() {
@@ -107,7 +89,6 @@ EMSCRIPTEN_BINDINGS(dolmira_web) {
   emscripten::function("addDecodedJpeg", &dolmira::web::AddDecodedJpeg);
   emscripten::function("startCore", &dolmira::web::StartCore);
   emscripten::function("tickTimer", &dolmira::web::TickTimer);
-  emscripten::function("eventTable", &dolmira::web::EventTable);
   emscripten::function("maxFileBytes", &dolmira::web::MaxFileBytes);
   emscripten::function("fileTooLargeMessage", &dolmira::web::FileTooLargeMessage);
 }

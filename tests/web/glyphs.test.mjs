@@ -9,13 +9,14 @@ import { canvasPicture, useBrowser } from './harness/browser.mjs';
 
 const env = useBrowser();
 
-// A page with the element's text script alone, its functions global.
+// A page with the element's text module alone, its functions global.
 async function glyphsPage(t) {
   env.server.setPage('/glyphs/glyphs.js', fs.readFileSync(path.join(projectRoot, 'backends/web/js/glyphs.js')));
   env.server.setPage(
     '/glyphs/page.html',
     '<!doctype html><html><head><meta charset="utf-8"><link rel="icon" href="data:,">' +
-      '<script src="/glyphs/glyphs.js"></script></head><body></body></html>',
+      '<script type="module">import { rasterizeCentred, rasterizeText } from "/glyphs/glyphs.js";' +
+      'Object.assign(window, { rasterizeCentred, rasterizeText });</script></head><body></body></html>',
   );
   return env.open(t, '', { url: '/glyphs/page.html', waitReady: false });
 }

@@ -1,5 +1,5 @@
 // A board's canvas: the core's screen bitmap copied in, only the rectangle that changed.
-class BoardView {
+export class BoardView {
   constructor(canvas) {
     this.canvas = canvas;
     // Pages and tests read the board's pixels back; a canvas kept in memory serves both.

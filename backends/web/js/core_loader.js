@@ -1,16 +1,24 @@
 // Loading the core module once per page, from the folder this script came from, and the page
 // side of its platform: timers, sound and text.
-const OWN_SCRIPT = document.currentScript;
-const SCRIPT_URL = OWN_SCRIPT && OWN_SCRIPT.src ? OWN_SCRIPT.src : document.baseURI;
+import BLANK_JPEG from '../../../resources/blank.jpg';
+import { rasterizeCentred, rasterizeText } from './glyphs.js';
+import { OWN_SCRIPT, SCRIPT_URL } from './own_script.js';
+import { sound } from './sound.js';
+
 const BUILTIN_GLYPHS = Boolean(OWN_SCRIPT && OWN_SCRIPT.dataset.glyphs === 'builtin');
 
-// Viewer id -> element, for the timers' ticks.
-const liveViewers = new Map();
+// Viewer id -> what applies the viewer's output after a timer's tick.
+export const timerListeners = new Map();
 const timerHandles = new Map();
 let corePromise = null;
 let loadedCore = null;
 
-function loadCore() {
+// Bytes of memory the core holds (0 before it loaded); it grows, never shrinks.
+export function coreMemoryBytes() {
+  return loadedCore ? loadedCore.HEAPU8.length : 0;
+}
+
+export function loadCore() {
   if (!corePromise) corePromise = startCore();
   return corePromise;
 }
@@ -30,7 +38,7 @@ function compileWasm(url) {
 }
 
 async function startCore() {
-  const blankPicture = decodeJpeg(BUILTIN_PICTURES.JPG_BLANK);
+  const blankPicture = decodeJpeg(BLANK_JPEG);
   blankPicture.catch(() => {}); // reported where it is awaited
   const url = new URL('dolmira-core.mjs', SCRIPT_URL).href;
   const compiled = compileWasm(new URL('dolmira-core.wasm', SCRIPT_URL).href);
@@ -45,9 +53,8 @@ async function startCore() {
       timerHandles.delete(id);
       if (!running) return;
       timerHandles.set(id, setInterval(() => {
-        const viewer = core.tickTimer(id);
-        const element = liveViewers.get(viewer);
-        if (element) element._flush();
+        const flush = timerListeners.get(core.tickTimer(id));
+        if (flush) flush();
       }, Math.max(interval, 1)));
     },
     playSound(name) { sound.play(name); },
@@ -75,7 +82,6 @@ async function startCore() {
   core.addDecodedJpeg('JPG_BLANK', blank.width, blank.height, blank.pixels);
   sound.keep('WAV_SETSTONE', core.resourceBytes('WAV_SETSTONE'));
   core.startCore(BUILTIN_GLYPHS);
-  core.eventsByDispId = new Map(Array.from(core.eventTable(), (e) => [e.dispId, e]));
   loadedCore = core;
   return core;
 }

@@ -1,5 +1,7 @@
 // Modal forms of the core (go-to, stone edit) and message boxes, as <dialog> elements.
-function titleBar(text, onClose) {
+import { FormView } from './widgets.js';
+
+export function titleBar(text, onClose) {
   const bar = document.createElement('div');
   bar.className = 'dolmira-titlebar';
   const title = document.createElement('span');
@@ -17,7 +19,7 @@ function titleBar(text, onClose) {
 
 // A modal form: Enter and Esc go to the core as keys of the focused widget, which answers
 // them as the form's default and cancel buttons do.
-class DialogView {
+export class DialogView {
   constructor(description, act, root) {
     this.form = new FormView(description, act);
     this.dialog = document.createElement('dialog');
@@ -64,7 +66,7 @@ class DialogView {
 const MESSAGE_ICONS = { information: 'i', warning: '!', error: '×' };
 
 // A message box with an OK button; several wait their turn.
-function showMessageBox(root, message, caption) {
+export function showMessageBox(root, message, caption) {
   const dialog = document.createElement('dialog');
   dialog.className = 'dolmira-message';
   dialog.setAttribute('role', message.kind === 'information' ? 'dialog' : 'alertdialog');

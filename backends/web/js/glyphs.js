@@ -62,7 +62,7 @@ function drawCoverage({ context, font, scale }, text, origin, ascent, columns, r
   return coverage;
 }
 
-function rasterizeText(face, height, averageWidth, text) {
+export function rasterizeText(face, height, averageWidth, text) {
   const key = `${face}\u0000${height}\u0000${averageWidth}\u0000${text}`;
   const cached = textCache.get(key);
   if (cached) return cached;
@@ -129,7 +129,7 @@ function centredBoxLeft(width, boxWidth) {
 // centred: the whole line's box, coverage only over the window's columns. A line that can fit
 // is drawn whole, so these columns hold the very pixels rasterizeText gives; a longer one is
 // drawn from the characters that reach the window, so that it costs the window.
-function rasterizeCentred(face, height, averageWidth, text, width) {
+export function rasterizeCentred(face, height, averageWidth, text, width) {
   const line = fontContext(face, height, averageWidth);
   const long = text.length > LONG_LINE;
   const { advances, sum } = long ? lineAdvances(line, text) : {};

@@ -6,6 +6,7 @@
 //   never run the scripts they insert), unless the script tag's data-dynamic-handlers allows it;
 // - the page lets that script run as inline script: no Content Security Policy, one that allows
 //   inline script, or the script carries the page's valid nonce.
+import { OWN_SCRIPT } from './own_script.js';
 
 const DYNAMIC_HANDLERS = Boolean(OWN_SCRIPT && OWN_SCRIPT.hasAttribute('data-dynamic-handlers'));
 
@@ -17,19 +18,19 @@ const builtInPlace = new WeakSet();
 
 // The observer of the document reports every change of a child list; a text arriving in a
 // script that is in the document is the parser building it.
-function noteScriptContent(record) {
+export function noteScriptContent(record) {
   if (record.target.localName === 'script' && record.addedNodes.length > 0) builtInPlace.add(record.target);
 }
 
 // Scripts already in the document when this script starts: while the page is still parsed they
 // are its own head, written before the script tag; once it is parsed (the bundle inserted late)
 // nothing tells how they came, and they count as inserted.
-function noteScriptsBefore(root) {
+export function noteScriptsBefore(root) {
   if (document.readyState !== 'loading') return;
   for (const script of root.querySelectorAll('script[for][event]')) builtInPlace.add(script);
 }
 
-function writtenInPage(script) {
+export function writtenInPage(script) {
   return DYNAMIC_HANDLERS || builtInPlace.has(script);
 }
 
@@ -93,7 +94,7 @@ function strictDynamicPossible() {
 // can let it run, which the browser is asked about as well. A probe run without a nonce means
 // inline script is allowed, unless 'strict-dynamic' may be what ran it: then the handler needs
 // the nonce this script's tag carries (the page's valid one).
-function pageRunsInline(script) {
+export function pageRunsInline(script) {
   const nonce = honouredNonce(script);
   if (!insertedInlineRuns('')) return nonce !== '' && insertedInlineRuns(nonce);
   if (!strictDynamicPossible()) return true;

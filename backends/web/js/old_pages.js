@@ -2,30 +2,22 @@
 // scripts that reach it by its id and handlers bound with <script for event>) becomes a
 // <dolmira-viewer> where it stands, once the parser has closed it, and the page's scripts find
 // it and hear its events the ways those pages were written for.
+import { CLASS_ID, EVENTS, MEMBERS } from '@generated/control_interface.js';
+import { noteScriptContent, noteScriptsBefore, pageRunsInline, writtenInPage } from './handler_trust.js';
+import { OWN_SCRIPT } from './own_script.js';
 
-// The control's class identifier, as the CLASSID of an OBJECT names it after "clsid:".
-const OWN_CLASS_ID = 'E42C1378-6B17-4849-B89C-DB698F535013';
-// The control's events with the names of their arguments, in the order a handler receives them
-// (known here before the core is loaded, since handlers are bound as soon as a viewer exists).
-const OLD_EVENTS = {
-  OnActivate: [],
-  OnClick: [],
-  OnCreate: [],
-  OnDblClick: [],
-  OnDestroy: [],
-  OnDeactivate: [],
-  OnKeyPress: ['Key'],
-  OnPaint: [],
-  OnClickStone: ['posX', 'posY', 'stoneType', 'stoneChar'],
-};
+// The control's events with the names of their arguments, in the order a handler receives them.
+const OLD_EVENTS = Object.fromEntries(
+  EVENTS.map((event) => [event.name, event.params.map((param) => param.name)]));
 // What an OBJECT hands its viewer: these attributes, and the persistent members from its PARAMs.
 const KEPT_ATTRIBUTES = ['id', 'name', 'class', 'title'];
 const SIZE_ATTRIBUTES = ['width', 'height'];
+const PERSISTENT = MEMBERS.filter((member) => member.persistent).map((member) => member.name);
 const WRITABLE = MEMBERS.filter((member) => member.put).map((member) => member.name);
 const READABLE = MEMBERS.filter((member) => member.get).map((member) => member.name);
 
 const classIdPattern = /^\s*\{?([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\}?\s*$/i;
-const ourClassIds = new Set([OWN_CLASS_ID, ...readClassIdList(OWN_SCRIPT && OWN_SCRIPT.dataset.classids)]);
+const ourClassIds = new Set([CLASS_ID, ...readClassIdList(OWN_SCRIPT && OWN_SCRIPT.dataset.classids)]);
 const upgradeByRecord = !(OWN_SCRIPT && OWN_SCRIPT.dataset.upgrade === 'classid');
 
 // A class identifier without "clsid:" and braces, in upper case; null for anything else.
@@ -123,7 +115,9 @@ function settleWaiting() {
   }
 }
 
-function watchDocument() {
+// Watches the document for OBJECTs of the control and handler scripts, from now on and those
+// already in it.
+export function watchDocument() {
   const observer = new MutationObserver((records) => {
     for (const record of records) {
       noteScriptContent(record);
@@ -395,5 +389,3 @@ function compileBody(script, { event, params }) {
     return null;
   }
 }
-
-watchDocument();

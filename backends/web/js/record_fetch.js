@@ -5,7 +5,7 @@
 
 // The body of the record at `url` as bytes. `fileName` names it in the messages; `signal`
 // aborts the download. Rejects with an Error saying what went wrong.
-async function fetchRecord(core, url, name, fileName, signal) {
+export async function fetchRecord(core, url, name, fileName, signal) {
   const download = new AbortController();
   const stop = () => download.abort();
   if (signal) {

@@ -1,7 +1,7 @@
 // The built-in sounds through Web Audio. The audio context is made on the first user gesture
 // (browsers keep it suspended before one); until then, or when the browser refuses, sounds are
 // skipped without a word.
-const sound = {
+export const sound = {
   context: null,
   bytes: new Map(),
   buffers: new Map(),

@@ -1,5 +1,5 @@
 // The look of the element and of everything it shows inside its shadow root.
-const STYLE = `
+export const STYLE = `
 :host { display: inline-block; position: relative; width: 348px; height: 303px;
   background: #ffffe1; color: #000;
   font: 12px "굴림", Gulim, "NanumGothic", "Liberation Sans", Arial, sans-serif; }

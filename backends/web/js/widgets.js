@@ -1,7 +1,7 @@
 // The page's copy of a form's widgets. Every text is set as text, never as markup.
-const CSS_CURSORS = { pointer: 'pointer', wait: 'wait', default: 'default' };
+export const CSS_CURSORS = { pointer: 'pointer', wait: 'wait', default: 'default' };
 
-function pictureCanvas(picture, scale = 1) {
+export function pictureCanvas(picture, scale = 1) {
   const canvas = document.createElement('canvas');
   canvas.width = picture.width;
   canvas.height = picture.height;
@@ -15,7 +15,7 @@ function pictureCanvas(picture, scale = 1) {
 
 // The widgets of one form: built from its description, updated from changed states, and
 // reporting the user's work to `act(name, verb, argument)`.
-class FormView {
+export class FormView {
   constructor(description, act) {
     this.id = description.id;
     this.act = act;

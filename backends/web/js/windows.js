@@ -1,6 +1,10 @@
 // The user board windows: in-page windows with a title bar to drag them by, a close button, the
 // core's bar and their own board. They stay inside the viewport.
-class WindowView {
+import { BoardView } from './board_view.js';
+import { titleBar } from './dialogs.js';
+import { FormView } from './widgets.js';
+
+export class WindowView {
   constructor(description, act, root, offset) {
     this.form = new FormView(description, act);
     this.element = document.createElement('div');

@@ -1,0 +1,134 @@
+// What the core asks of the page after each call, as the viewer's flush reports it: forms
+// closed and opened (the panel, modal dialogs, user board windows), widgets changed, the changed
+// rectangles of each board, message boxes, the file dialog, and events to dispatch.
+import { describeBoard, pageIsKorean } from './accessible.js';
+import { BoardView } from './board_view.js';
+import { wireBoard, wireBoardKeys } from './board_input.js';
+import { fireCoreEvent } from './control_events.js';
+import { DialogView, showMessageBox } from './dialogs.js';
+import { chooseFile } from './file_chooser.js';
+import { PopupMenu, addMenuOnlyButtons } from './popup_menu.js';
+import { CSS_CURSORS, FormView } from './widgets.js';
+import { WindowView } from './windows.js';
+
+export class CoreEffects {
+  #shadow;
+  #port;
+  #live;
+  #menu;
+  #panelId = null;
+  #panel = null;
+  #board = null;
+  #boardName = '';
+  #forms = new Map();
+  #windowCount = 0;
+
+  // The panel, the live region that announces the board and the popup menu go into `shadow`.
+  constructor(shadow, port) {
+    this.#shadow = shadow;
+    this.#port = port;
+    this.#live = document.createElement('div');
+    this.#live.className = 'dolmira-live';
+    this.#live.setAttribute('aria-live', 'polite');
+    shadow.append(this.#live);
+    this.#menu = new PopupMenu(shadow, port, () => this.#panelId);
+  }
+
+  // Applies `out`, the viewer's flush.
+  apply(out) {
+    for (const id of out.closed || []) {
+      const view = this.#forms.get(id);
+      if (view) view.remove();
+      this.#forms.delete(id);
+    }
+    for (const description of out.opened || []) this.#open(description);
+    for (const state of out.changed || []) {
+      const view = state.form === this.#panelId ? this.#panel : this.#forms.get(state.form);
+      if (view) view.update(state);
+    }
+    for (const board of out.boards || []) this.#paint(board);
+    for (const message of out.messages) showMessageBox(this.#shadow, message, document.title || 'Dolmira');
+    if (out.fileDialog !== null && out.fileDialog !== undefined) chooseFile(this.#shadow, this.#port);
+    for (const event of out.events) fireCoreEvent(this.#port.element, event);
+  }
+
+  // Removes every form's elements, once the viewer is gone.
+  clear() {
+    for (const view of this.#forms.values()) view.remove();
+    this.#forms.clear();
+    this.#panel.root.remove();
+    this.#panel = null;
+    this.#board = null;
+  }
+
+  #open(description) {
+    const act = (name, verb, argument) => this.#port.run((viewer) => viewer.act(description.id, name, verb, argument));
+    if (description.role === 'panel') {
+      this.#panelId = description.id;
+      this.#panel = new FormView(description, act);
+      this.#panel.root.classList.add('dolmira-panel');
+      this.#panel.root.setAttribute('part', 'panel');
+      this.#buildBoard();
+      const bar = this.#panel.element('PanelBottom');
+      if (bar && this.#panel.menu) addMenuOnlyButtons(bar, this.#panel.menu, this.#menu);
+      this.#shadow.insertBefore(this.#panel.root, this.#live);
+      return;
+    }
+    const view = description.role === 'dialog'
+      ? new DialogView(description, act, this.#shadow)
+      : new WindowView(description, act, this.#shadow, 24 * (this.#windowCount++ % 8));
+    this.#forms.set(description.id, view);
+  }
+
+  #buildBoard() {
+    const canvas = document.createElement('canvas');
+    canvas.setAttribute('part', 'board');
+    canvas.tabIndex = 0;
+    canvas.setAttribute('role', 'img');
+    this.#panel.root.prepend(canvas);
+    this.#board = new BoardView(canvas);
+    this.#wireBoard(canvas, () => this.#panelId);
+    wireBoardKeys(canvas, this.#port);
+    const bar = this.#panel.element('PanelBottom');
+    if (bar) {
+      bar.classList.add('dolmira-bar-panel');
+      bar.addEventListener('contextmenu', (event) => this.#openMenu(event));
+    }
+  }
+
+  // The panel's board opens the popup menu on a right click; a window's board opens none.
+  #wireBoard(canvas, formId) {
+    wireBoard(canvas, this.#port, formId, (event) => {
+      if (formId() === this.#panelId) this.#openMenu(event); else event.preventDefault();
+    });
+  }
+
+  #openMenu(event) {
+    this.#menu.open(event, this.#panel && this.#panel.menu);
+  }
+
+  #paint(board) {
+    if (!board) return;
+    if (board.form === this.#panelId) {
+      this.#board.blit(this.#port.core(), board);
+      const canvas = this.#board.canvas;
+      canvas.style.cursor = CSS_CURSORS[board.cursor] || 'default';
+      const name = describeBoard(board, pageIsKorean(this.#port.element));
+      if (name !== this.#boardName) {
+        this.#boardName = name;
+        canvas.setAttribute('aria-label', name);
+        if (this.#live.textContent !== name) this.#live.textContent = name;
+      }
+      return;
+    }
+    const view = this.#forms.get(board.form);
+    if (!view || !view.view) return;
+    if (!view.wired) {
+      view.wired = true;
+      this.#wireBoard(view.canvas, () => board.form);
+    }
+    view.view.blit(this.#port.core(), board);
+    view.canvas.style.cursor = CSS_CURSORS[board.cursor] || 'default';
+    view.canvas.setAttribute('aria-label', describeBoard(board, pageIsKorean(this.#port.element)));
+  }
+}
