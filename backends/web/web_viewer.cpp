@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "board/go_board.h"
+#include "control/board_summary.h"
+#include "control/viewer_keys.h"
 #include "platform/widgets/action.h"
 #include "text/codec.h"
 #include "windows/user_board.h"
@@ -19,14 +21,6 @@ namespace {
 
 int nextViewerId = 1;
 int nextFileFolder = 1;
-
-// The keys that step through the record when the board has the focus.
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-constexpr int kKeyEnd = 35;
-constexpr int kKeyHome = 36;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
 
 std::string Utf8(const std::u16string& wide) {
   return text::Cp949ToUtf8(text::Utf16ToCp949(wide));
@@ -128,6 +122,7 @@ WebViewer::WebViewer(int width, int height)
   control_->Viewer().SetWindowSurfaceFactory(
       [] { return std::make_unique<WebSurface>(control::TFrmVanteo::kColor); });
   control_->Window().Resize(std::max(width, 1), std::max(height, 1));
+  notices_ = std::make_unique<control::WindowNotices>(control_->Viewer());
   panelId_ = mirror_.Attach(control_->Viewer(), "panel");
 }
 
@@ -140,19 +135,14 @@ void WebViewer::Close() {
   if (!control_) return;
   const WebPlatform::Scope scope(id_);
   mirror_.DetachAll();
+  notices_.reset();
   control_.reset();
 }
 
 void WebViewer::Run(const std::function<void()>& body) {
   if (!control_) return;
   const WebPlatform::Scope scope(id_);
-  const std::vector<platform::Form*> before = platform::Form::OpenDialogs();
-  body();
-  PlaceInfoPanel();
-  for (platform::Form* dialog : platform::Form::OpenDialogs()) {
-    if (std::find(before.begin(), before.end(), dialog) == before.end())
-      newDialogs_.emplace_back(dialog, dialog->Lifetime());
-  }
+  notices_->Run(body);
 }
 
 val WebViewer::Call(int dispId, const std::string& access, val value) {
@@ -206,28 +196,9 @@ void WebViewer::FileChosen(val name, val bytes) {
 
 void WebViewer::Resize(int width, int height, double ratio) {
   Run([&] {
-    ratio_ = ratio > 1 ? ratio : 1;
+    control_->Viewer().SetDeviceScale(ratio);
     control_->Window().Resize(std::max(width, 1), std::max(height, 1));
-    if (ratio_ == 1) return;
-    control::TFrmVanteo& panel = control_->Viewer();
-    ZBadukTable& table = panel.Table();
-    table.SetSize(static_cast<int>(table.Width() * ratio_ + 0.5),
-                  static_cast<int>(table.Height() * ratio_ + 0.5));
   });
-}
-
-void WebViewer::PlaceInfoPanel() {
-  if (ratio_ == 1 || !control_) return;
-  // The panel places the info panel beside the drawn board, which counts device pixels here.
-  control::TFrmVanteo& panel = control_->Viewer();
-  auto* info = panel.FindAs<platform::Panel>("PanelInfo");
-  if (!info) return;
-  const platform::Rect r = panel.Table().GetBoardRect();
-  const int left = static_cast<int>(r.Right / ratio_);
-  const int top = static_cast<int>(r.Top / ratio_);
-  const int height = static_cast<int>((r.Bottom - r.Top) / ratio_);
-  if (info->Left() != left || info->Top() != top || info->Height() != height)
-    info->SetBounds(left, top, info->Width(), height);
 }
 
 void WebViewer::Activate() {
@@ -244,35 +215,7 @@ int WebViewer::KeyPress(int key, int answered, bool navigation) {
     answeredKey_ = answered & 0xFFFF;
     processed = static_cast<unsigned char>(control_->Window().KeyPress(static_cast<char>(key)));
     answeredKey_ = -1;
-    if (!navigation) return;
-    control::TFrmVanteo& panel = control_->Viewer();
-    ZBadukTable& table = panel.Table();
-    const auto execute = [&](const char* action) {
-      if (auto* a = panel.FindAs<platform::Action>(action)) a->Execute();
-    };
-    switch (processed) {
-      case kKeyLeft:
-        execute("ActionGoPrev");
-        break;
-      case kKeyRight:
-        execute("ActionGoNext");
-        break;
-      case kKeyHome:
-        execute("ActionGoFirst");
-        break;
-      case kKeyEnd:
-        execute("ActionGoLast");
-        break;
-      case kKeyPageUp:
-      case kKeyPageDown: {
-        const int step = processed == kKeyPageUp ? -10 : 10;
-        table.SetOrderNo(std::clamp(table.OrderNo() + step, table.StartOrderNo() - 1,
-                                    std::max(table.OrderNum(), table.StartOrderNo() - 1)));
-        break;
-      }
-      default:
-        break;
-    }
+    if (navigation) control::StepByKey(control_->Viewer(), control::ViewerKeyOf(processed));
   });
   return processed;
 }
@@ -350,10 +293,7 @@ void WebViewer::Act(int formId, const std::string& name, const std::string& verb
 
 void WebViewer::Paste(const std::string& clipboardText) {
   WebPlatform::Instance().SetClipboardText(text::Utf8ToCp949(clipboardText));
-  Run([&] {
-    if (auto* action = control_->Viewer().FindAs<platform::Action>("ActionPasteFIle"))
-      action->Execute();
-  });
+  Run([&] { control_->Viewer().PasteAction().Execute(); });
 }
 
 void WebViewer::ShowMessage(platform::MessageKind kind, const std::string& text) {
@@ -368,25 +308,12 @@ void WebViewer::ChooseFileToOpen(const std::string& filter,
 }
 
 void WebViewer::Reconcile(val& out) {
-  control::TFrmVanteo& panel = control_->Viewer();
-  const auto& dialogs = platform::Form::OpenDialogs();
-  const std::vector<int> closed = mirror_.DropIf([&](platform::Form& form) {
-    if (&form == &panel) return false;
-    if (form.Modal()) return std::find(dialogs.begin(), dialogs.end(), &form) == dialogs.end();
-    for (const auto& window : panel.UserBoards()) {
-      if (window.get() == &form) return !form.Showing();
-    }
-    return true;
+  const control::WindowNotices::Notices notices = notices_->Take();
+  const std::vector<int> closed = mirror_.DropIf([&](const platform::Form& form) {
+    return std::find(notices.closed.begin(), notices.closed.end(), &form) != notices.closed.end();
   });
-  for (const auto& window : panel.UserBoards()) {
-    if (window->Showing() && !mirror_.IdOf(*window)) mirror_.Attach(*window, "window");
-  }
-  for (const auto& [dialog, alive] : newDialogs_) {
-    if (alive.expired()) continue;
-    if (std::find(dialogs.begin(), dialogs.end(), dialog) == dialogs.end()) continue;
-    if (!mirror_.IdOf(*dialog)) mirror_.Attach(*dialog, "dialog");
-  }
-  newDialogs_.clear();
+  for (const auto& [form, kind] : notices.opened)
+    mirror_.Attach(*form, kind == control::WindowNotices::Kind::Dialog ? "dialog" : "window");
   val closedList = val::array();
   for (const int id : closed)
     closedList.call<void>("push", id);
@@ -411,17 +338,20 @@ val WebViewer::BoardState(int formId) {
   for (const int v : {dirty.Left, dirty.Top, dirty.Right, dirty.Bottom})
     rect.call<void>("push", v);
   board.set("dirty", rect);
-  board.set("ratio", formId == panelId_ ? ratio_ : 1.0);
+  board.set("ratio", formId == panelId_ ? control_->Viewer().DeviceScale() : 1.0);
   board.set("cursor", CursorName(table->Cursor()));
-  board.set("orderNo", table->OrderNo());
-  board.set("orderNum", table->OrderNum());
-  board.set("boardSize", table->BoardSize());
-  board.set("deadBlack", table->DeadBlack());
-  board.set("deadWhite", table->DeadWhite());
-  const ZBadukStone* stone = table->GetMoveStone(table->OrderNo());
-  board.set("stone", stone ? (stone->StoneType() == stWhite ? "W" : "B") : "");
-  board.set("x", stone ? stone->PosX() : 0);
-  board.set("y", stone ? stone->PosY() : 0);
+  const control::BoardSummary summary = control::SummarizeBoard(*table);
+  using Colour = control::BoardSummary::Colour;
+  board.set("orderNo", summary.moveShown);
+  board.set("orderNum", summary.moveCount);
+  board.set("boardSize", summary.boardSize);
+  board.set("deadBlack", summary.capturesByWhite);
+  board.set("deadWhite", summary.capturesByBlack);
+  board.set("stone", summary.colour == Colour::White   ? "W"
+                     : summary.colour == Colour::Black ? "B"
+                                                       : "");
+  board.set("x", summary.x);
+  board.set("y", summary.y);
   return board;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/control_object.h"
+#include "control/window_notices.h"
 #include "web_platform.h"
 #include "web_surface.h"
 #include "widget_mirror.h"
@@ -68,7 +69,6 @@ class WebViewer : public PlatformClient {
   class Sink;
   // Runs `body` as a call of this viewer: dialogs it opens become this viewer's.
   void Run(const std::function<void()>& body);
-  void PlaceInfoPanel();
   ZBadukTable* BoardOf(int formId);
   WebSurface* SurfaceOf(int formId);
   void Reconcile(emscripten::val& out);
@@ -78,15 +78,14 @@ class WebViewer : public PlatformClient {
   WebSurface surface_;
   std::shared_ptr<Sink> sink_;
   std::unique_ptr<control::TDolmiraX> control_;
+  std::unique_ptr<control::WindowNotices> notices_;  // of the control's panel
   WidgetMirror mirror_;
   int panelId_ = 0;
-  std::vector<std::pair<platform::Form*, std::weak_ptr<const bool>>> newDialogs_;
   std::vector<std::pair<platform::MessageKind, std::string>> messages_;
   std::function<void(std::optional<std::string>)> fileDone_;
   std::string fileFilter_;
   bool fileRequested_ = false;
   int answeredKey_ = -1;
-  double ratio_ = 1;
 };
 
 }  // namespace dolmira::web

@@ -212,8 +212,8 @@ void FormView::Focus(const platform::Widget* widget) {
   if (HWND window = WindowOf(widget)) SetFocus(window);
 }
 
-void FormView::SetPanelMenu(const std::string& panelName, platform::PopupMenu* menu) {
-  menuPanel_ = panelName;
+void FormView::SetPanelMenu(const platform::Widget* panel, platform::PopupMenu* menu) {
+  menuPanel_ = panel;
   menu_ = menu;
 }
 
@@ -413,7 +413,7 @@ LRESULT FormView::HandleMessage(HWND window, UINT message, WPARAM w, LPARAM l) {
       return 0;
     case WM_CONTEXTMENU: {
       Entry* entry = EntryOf(window);
-      if (!menu_ || !entry || entry->widget->Name() != menuPanel_ || !Alive()) break;
+      if (!menu_ || !entry || entry->widget != menuPanel_ || !Alive()) break;
       POINT at{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
       RunPopupMenu(window, *menu_, at);
       AfterInput();

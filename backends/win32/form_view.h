@@ -45,8 +45,8 @@ class FormView : public platform::WidgetObserver, private MessageHandler {
   platform::Form& Form() const { return form_; }
   // The window that shows `widget`; nullptr for none.
   HWND WindowOf(const platform::Widget* widget) const;
-  // The menu a right click on the panel `panelName` opens.
-  void SetPanelMenu(const std::string& panelName, platform::PopupMenu* menu);
+  // The menu a right click on `panel` (one of the form's panels) opens.
+  void SetPanelMenu(const platform::Widget* panel, platform::PopupMenu* menu);
   // Runs after each user operation that reached the widgets.
   void SetAfterInput(std::function<void()> handler) { afterInput_ = std::move(handler); }
   // Puts the keyboard focus into the window of `widget`, when it has one.
@@ -91,7 +91,7 @@ class FormView : public platform::WidgetObserver, private MessageHandler {
   HBRUSH background_ = nullptr;
   HWND tooltip_ = nullptr;
   std::vector<std::unique_ptr<Entry>> entries_;
-  std::string menuPanel_;
+  const platform::Widget* menuPanel_ = nullptr;
   platform::PopupMenu* menu_ = nullptr;
   std::function<void()> afterInput_;
   bool updating_ = false;  // set while the view writes to windows: their notices are its own

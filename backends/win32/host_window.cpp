@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/viewer_keys.h"
 #include "control/viewer_panel.h"
 #include "text/codec.h"
 #include "win32_platform.h"
@@ -24,7 +25,8 @@ void HostWindow::Attach(control::TDolmiraX& control) {
   control_ = &control;
   control::TFrmVanteo& panel = control.Viewer();
   SetBoard(&panel.Table());
-  SetPopupMenu(panel.FindAs<platform::PopupMenu>("PopupMenu"));
+  SetPopupMenu(&panel.Menu());
+  notices_ = std::make_unique<control::WindowNotices>(panel);
   SetAfterInput([this] { RequestReconcile(); });
   SetOnKey([this](UINT message, WPARAM key) { return BoardKey(message, key); });
   panel.SetWindowSurfaceFactory(
@@ -33,6 +35,7 @@ void HostWindow::Attach(control::TDolmiraX& control) {
 
 void HostWindow::Detach() {
   windows_.clear();
+  notices_.reset();
   if (!control_) return;
   Destroy();
   control_->Viewer().SetWindowSurfaceFactory(nullptr);
@@ -51,7 +54,7 @@ HWND HostWindow::Create(HWND parent, const RECT& bounds) {
   style.color = control::TFrmVanteo::kColor;
   style.face = text::Utf8ToCp949("굴림");
   FormView& view = container_.Mirror(panel, style);
-  view.SetPanelMenu("PanelBottom", panel.FindAs<platform::PopupMenu>("PopupMenu"));
+  view.SetPanelMenu(&panel.BottomBar(), &panel.Menu());
   view.SetAfterInput([this] { RequestReconcile(); });
   // Made after the panel's widgets, the board lies below them (the info panel covers it).
   if (HWND board = CreateBoardWindow(Handle(), 0, 0))
@@ -94,15 +97,8 @@ bool HostWindow::BoardKey(UINT message, WPARAM key) {
     if (key < 256) KeyPress(static_cast<int>(key));
     return true;
   }
-  // The arrows and Home and End step through the record, as the bar's buttons do.
-  const char* action = nullptr;
-  if (key == VK_LEFT) action = "ActionGoPrev";
-  if (key == VK_RIGHT) action = "ActionGoNext";
-  if (key == VK_HOME) action = "ActionGoFirst";
-  if (key == VK_END) action = "ActionGoLast";
-  if (!action) return false;
-  if (auto* a = control_->Viewer().FindAs<platform::Action>(action)) a->Execute();
-  return true;
+  // The arrows, Home, End, PageUp and PageDown step through the record.
+  return control::StepByKey(control_->Viewer(), control::ViewerKeyOf(static_cast<int>(key)));
 }
 
 void HostWindow::Draw(HDC dc, const RECT& bounds) {
@@ -149,21 +145,19 @@ void HostWindow::RequestReconcile() {
 
 void HostWindow::Reconcile() {
   if (!control_) return;
-  const auto& dialogs = platform::Form::OpenDialogs();
+  // Dialogs also open from input into the windows of dialogs and user boards: every dialog open
+  // on the thread is shown, by the first control that looks.
+  notices_->ClaimOpenDialogs();
+  const control::WindowNotices::Notices notices = notices_->Take();
   std::erase_if(windows_, [&](const std::unique_ptr<FormWindow>& window) {
-    if (!window->Alive() || !window->Form().Showing()) return true;
-    return window->Form().Modal() &&
-           std::find(dialogs.begin(), dialogs.end(), &window->Form()) == dialogs.end();
+    return std::find(notices.closed.begin(), notices.closed.end(), &window->Form()) !=
+           notices.closed.end();
   });
   HWND owner = Handle() ? GetAncestor(Handle(), GA_ROOT) : nullptr;
   const auto afterInput = [this] { RequestReconcile(); };
-  for (platform::Form* dialog : std::vector<platform::Form*>(dialogs)) {
-    if (!FormWindow::Shows(*dialog))
-      windows_.push_back(std::make_unique<FormWindow>(*dialog, owner, afterInput));
-  }
-  for (const auto& board : control_->Viewer().UserBoards()) {
-    if (board->Showing() && !FormWindow::Shows(*board))
-      windows_.push_back(std::make_unique<FormWindow>(*board, owner, afterInput));
+  for (const auto& opened : notices.opened) {
+    if (!FormWindow::Shows(*opened.form))
+      windows_.push_back(std::make_unique<FormWindow>(*opened.form, owner, afterInput));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "board_surface.h"
 #include "control/control_object.h"
+#include "control/window_notices.h"
 #include "form_window.h"
 
 namespace dolmira::win32 {
@@ -61,6 +62,7 @@ class HostWindow : public BoardSurface {
   void RequestReconcile();
 
   control::TDolmiraX* control_ = nullptr;
+  std::unique_ptr<control::WindowNotices> notices_;  // of the control's panel
   ContainerWindow container_;
   std::vector<std::unique_ptr<FormWindow>> windows_;
   bool reconcilePending_ = false;

@@ -11,8 +11,8 @@
 #include "formats/record_text.h"
 #include "platform/platform.h"
 #include "render/table_painter.h"
-#include "text/codec.h"
 #include "text/byte_strings.h"
+#include "text/codec.h"
 #include "windows/go_to_order_no.h"
 #include "windows/stone_edit.h"
 #include "windows/user_board.h"
@@ -45,6 +45,12 @@ TFrmVanteo::TFrmVanteo(platform::Widget* parent, platform::Surface* boardWindow)
   PanelBottom_ = FindAs<platform::Panel>("PanelBottom");
   PanelInfo_ = FindAs<platform::Panel>("PanelInfo");
   PanelInfo_->SetVisible(false);
+  PopupMenu_ = FindAs<platform::PopupMenu>("PopupMenu");
+  ActionGoFirst_ = FindAs<platform::Action>("ActionGoFirst");
+  ActionGoPrev_ = FindAs<platform::Action>("ActionGoPrev");
+  ActionGoNext_ = FindAs<platform::Action>("ActionGoNext");
+  ActionGoLast_ = FindAs<platform::Action>("ActionGoLast");
+  ActionPasteFIle_ = FindAs<platform::Action>("ActionPasteFIle");
   BtnAutoPlay_ = FindAs<platform::Button>("BtnAutoPlay");
   BtnAutoPlay_->SetGroupIndex(1);
   BtnAutoPlay_->SetAllowAllUp(true);
@@ -116,7 +122,17 @@ void TFrmVanteo::SetUpTable() {
 void TFrmVanteo::FillClient(int width, int height) {
   SetBounds(0, 0, width, height);
   PanelBottom_->SetBounds(0, height - kBarHeight, width, kBarHeight);
-  Table_.SetSize(width, height - kBarHeight);
+  const auto device = [this](int pixels) {
+    return deviceScale_ == 1 ? pixels : static_cast<int>(pixels * deviceScale_ + 0.5);
+  };
+  Table_.SetSize(device(width), device(height - kBarHeight));
+}
+
+void TFrmVanteo::SetDeviceScale(double scale) {
+  scale = scale > 1 ? scale : 1;
+  if (scale == deviceScale_) return;
+  deviceScale_ = scale;
+  FillClient(Width(), Height());
 }
 
 // ---- Stepping and automatic play ----
@@ -186,8 +202,10 @@ void TFrmVanteo::ShowCaptures() {
 }
 
 void TFrmVanteo::TableResize(ZBadukTable& Sender) {
+  // The board counts device pixels, the panel its own.
   const platform::Rect r = Sender.GetBoardRect();
-  PanelInfo_->SetBounds(r.Right, r.Top, PanelInfo_->Width(), r.Bottom - r.Top);
+  const auto panel = [this](int pixels) { return static_cast<int>(pixels / deviceScale_); };
+  PanelInfo_->SetBounds(panel(r.Right), panel(r.Top), PanelInfo_->Width(), panel(r.Bottom - r.Top));
 }
 
 void TFrmVanteo::TableClickStone(ZBadukTable& Sender, int posx, int posy, int, stType) {

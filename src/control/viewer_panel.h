@@ -77,8 +77,29 @@ class TFrmVanteo : public platform::Form {
   void ShowCaptures();
   // Switches automatic play on or off; the play button is down exactly while it runs.
   void SetAutoPlay(bool Value);
-  // Fills a parent client area of `width` x `height`: the bar along the bottom, the board above.
+  // Fills a parent client area of `width` x `height`: the bar along the bottom, the board above,
+  // the info panel beside the drawn board.
   void FillClient(int width, int height);
+  // Device pixels per pixel of the panel, 1 or more. Above 1 the board is laid out at device
+  // pixels (its size is the panel's times the scale) so that it stays sharp on a screen that has
+  // them, while the widgets keep their places in the panel's pixels: the info panel stands beside
+  // the drawn board all the same.
+  double DeviceScale() const { return deviceScale_; }
+  // Lays the panel out again at `scale` (a scale below 1 counts as 1).
+  void SetDeviceScale(double scale);
+
+  // The parts a face shows in its own way: the bar along the bottom, the info panel, and the
+  // popup menu that a right click on the bar or the board opens.
+  platform::Panel& BottomBar() { return *PanelBottom_; }
+  platform::Panel& InfoPanel() { return *PanelInfo_; }
+  platform::PopupMenu& Menu() { return *PopupMenu_; }
+  // The commands a face runs itself: stepping (see viewer_keys.h) and pasting the clipboard's
+  // record.
+  platform::Action& GoFirstAction() { return *ActionGoFirst_; }
+  platform::Action& GoPrevAction() { return *ActionGoPrev_; }
+  platform::Action& GoNextAction() { return *ActionGoNext_; }
+  platform::Action& GoLastAction() { return *ActionGoLast_; }
+  platform::Action& PasteAction() { return *ActionPasteFIle_; }
 
   // Makes the window a user board's board draws into; the default has no screen.
   using SurfaceFactory = std::function<std::unique_ptr<platform::Surface>()>;
@@ -119,8 +140,15 @@ class TFrmVanteo : public platform::Form {
   ZBadukTable Table_;
   std::unique_ptr<platform::Timer> TimerAutoPlay_;
   std::vector<platform::Bitmap> ImageList_;
+  double deviceScale_ = 1;
   platform::Panel* PanelBottom_ = nullptr;
   platform::Panel* PanelInfo_ = nullptr;
+  platform::PopupMenu* PopupMenu_ = nullptr;
+  platform::Action* ActionGoFirst_ = nullptr;
+  platform::Action* ActionGoPrev_ = nullptr;
+  platform::Action* ActionGoNext_ = nullptr;
+  platform::Action* ActionGoLast_ = nullptr;
+  platform::Action* ActionPasteFIle_ = nullptr;
   platform::Button* BtnAutoPlay_ = nullptr;
   platform::TrackBar* TrackDelay_ = nullptr;
   platform::TextBox* EditBCap_ = nullptr;

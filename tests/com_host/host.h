@@ -85,5 +85,11 @@ void CheckUnloading();
 void CheckLeaks(int cycles);
 // With a folder, the windowed checks leave screenshots of the control and a user board there.
 void CheckWindowed(const std::wstring& screenshots);
+// The keys of the shared key table pressed on the board window of `control`, activated in place
+// in `window`: each leaves the move the table says shown in the panel's move box.
+void CheckKeySteps(IDolmiraX* control, HWND window, HWND board);
+
+// Dispatches the thread's pending messages, three rounds with a short pause after each.
+void Pump();
 
 }  // namespace com_host

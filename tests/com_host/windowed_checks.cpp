@@ -15,11 +15,6 @@
 #include "win32/golden.h"
 
 namespace com_host {
-namespace {
-
-// The panel's designed size, at which its board matches the painter's golden picture.
-constexpr int kWidth = 576;
-constexpr int kHeight = 379;
 
 void Pump() {
   MSG message;
@@ -31,6 +26,12 @@ void Pump() {
     Sleep(10);
   }
 }
+
+namespace {
+
+// The panel's designed size, at which its board matches the painter's golden picture.
+constexpr int kWidth = 576;
+constexpr int kHeight = 379;
 
 // The client area of `window` as it draws itself (PrintWindow).
 dolmira::platform::Bitmap Printed(HWND window) {
@@ -290,6 +291,8 @@ void CheckWindowed(const std::wstring& screenshots) {
     Pump();
     Check(!IsWindow(opened) || !IsWindowVisible(opened), "the user board window closes");
   }
+
+  if (board) CheckKeySteps(control.Get(), window, board);
 
   // Leaving: the destroy event reaches the still connected sink.
   sink->ClearCalls();

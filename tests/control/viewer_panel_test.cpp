@@ -353,6 +353,45 @@ TEST_F(ViewerPanelTest, TheBoardSizeDecidesWhereTheInfoPanelLies) {
       (platform::Rect{withRuler.Right, withRuler.Top, withRuler.Right + 200, withRuler.Bottom}));
 }
 
+TEST_F(ViewerPanelTest, AtADeviceScaleTheBoardCountsDevicePixelsAndTheWidgetsKeepTheirPlaces) {
+  control->Window().Resize(700, 500);
+  const platform::Rect atOne = Panel().InfoPanel().Bounds();
+  Panel().SetDeviceScale(2);
+  EXPECT_EQ(Panel().DeviceScale(), 2);
+  EXPECT_EQ(Table().Width(), 1400);
+  EXPECT_EQ(Table().Height(), 966);
+  EXPECT_EQ(Panel().Bounds(), (platform::Rect{0, 0, 700, 500}));
+  EXPECT_EQ(Panel().BottomBar().Bounds(), (platform::Rect{0, 483, 700, 500}));
+  // The info panel stands beside the drawn board, in the panel's pixels: where it stood at
+  // scale 1, give or take the rounding of the cells.
+  const platform::Rect board = Table().GetBoardRect();
+  const platform::Rect info = Panel().InfoPanel().Bounds();
+  EXPECT_EQ(info, (platform::Rect{board.Right / 2, board.Top / 2, board.Right / 2 + 200,
+                                  board.Top / 2 + (board.Bottom - board.Top) / 2}));
+  EXPECT_NEAR(info.Left, atOne.Left, 2);
+  EXPECT_NEAR(info.Bottom, atOne.Bottom, 2);
+
+  // A new size keeps the scale, a new layout of the board places the info panel again, and a
+  // scale that does not round evenly rounds the board's size to the nearest pixel.
+  control->Window().Resize(600, 417);
+  EXPECT_EQ(Table().Width(), 1200);
+  EXPECT_EQ(Table().Height(), 800);
+  Panel().SetDeviceScale(1.5);
+  EXPECT_EQ(Table().Width(), 900);
+  EXPECT_EQ(Table().Height(), 600);
+  ASSERT_TRUE(control->SetOPTIONS(u"ShowRuller=1;").ok);
+  const platform::Rect withRuler = Table().GetBoardRect();
+  EXPECT_EQ(Panel().InfoPanel().Left(), static_cast<int>(withRuler.Right / 1.5));
+  EXPECT_EQ(Panel().InfoPanel().Top(), static_cast<int>(withRuler.Top / 1.5));
+
+  // Below 1 counts as 1: the board is laid out at the panel's pixels again.
+  Panel().SetDeviceScale(0.5);
+  EXPECT_EQ(Panel().DeviceScale(), 1);
+  EXPECT_EQ(Table().Width(), 600);
+  EXPECT_EQ(Table().Height(), 400);
+  EXPECT_EQ(Panel().InfoPanel().Left(), Table().GetBoardRect().Right);
+}
+
 TEST_F(ViewerPanelTest, TheGoToDialogShowsTheTypedMoveAndIsFreedWhenItCloses) {
   PlayFirst(120);
   ASSERT_TRUE(control->SetOrderNo(37).ok);
