@@ -9,7 +9,7 @@ set(DOLMIRA_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Dolmira)
 
 # The core's targets name their header folders in the source tree; the installed package finds
 # the same headers under include/dolmira/core, away from a host's own platform/ or text/.
-foreach(target dolmira_core dolmira_headless dolmira_native)
+foreach(target ${DOLMIRA_LAYER_TARGETS} dolmira_headless dolmira_native)
   get_target_property(build_dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "")
   foreach(dir ${build_dirs})
@@ -18,8 +18,8 @@ foreach(target dolmira_core dolmira_headless dolmira_native)
   target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${DOLMIRA_CORE_INCLUDEDIR}>)
 endforeach()
 
-install(TARGETS dolmira_library dolmira_whole_core dolmira_core dolmira_headless dolmira_native
-                dolmira_resources dolmira_warnings
+install(TARGETS dolmira_library dolmira_whole_core dolmira_core ${DOLMIRA_LAYER_TARGETS}
+                dolmira_headless dolmira_native dolmira_resources dolmira_warnings
         EXPORT DolmiraTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -40,10 +40,13 @@ install(FILES ${PROJECT_BINARY_DIR}/DolmiraConfig.cmake
               ${PROJECT_BINARY_DIR}/DolmiraConfigVersion.cmake
         DESTINATION ${DOLMIRA_CMAKEDIR})
 
-# pkg-config: a shared library needs nothing else; a static one needs the core and the
-# libraries of its native services as well.
+# pkg-config: a shared library needs nothing else; a static one needs the layers of the core it
+# links (upper layers first) and the libraries of its native services as well.
 set(DOLMIRA_PC_NATIVE "libpng freetype2 fontconfig libjpeg")
-set(DOLMIRA_PC_CORE "-ldolmira_native -ldolmira_headless -ldolmira_core -ldolmira_resources")
+set(DOLMIRA_PC_CORE dolmira_native dolmira_headless dolmira_formats dolmira_render dolmira_board
+                    dolmira_platform dolmira_text dolmira_resources)
+list(TRANSFORM DOLMIRA_PC_CORE PREPEND -l)
+list(JOIN DOLMIRA_PC_CORE " " DOLMIRA_PC_CORE)
 if(BUILD_SHARED_LIBS)
   set(DOLMIRA_PC_REQUIRES "")
   set(DOLMIRA_PC_LIBS "-ldolmira")
