@@ -6,16 +6,24 @@
 
 namespace dolmira {
 
-void LoadBdwFile(ZBadukTable& table, const std::string& fileName) {
-  SetRecordText(table, ReadRecordFileText(fileName));
+namespace {
+
+void ReadText(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
+  if (reading) {
+    SetRecordTextWithReading(table, text, *reading);
+  } else {
+    SetRecordText(table, text);
+  }
+}
+
+}  // namespace
+
+void LoadBdwFile(ZBadukTable& table, const std::string& fileName, RecordTextReading* reading) {
+  ReadText(table, ReadRecordFileText(fileName), reading);
 }
 
 void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading) {
-  if (reading) {
-    SetRecordTextWithReading(table, RecordFileText(bytes), *reading);
-  } else {
-    SetRecordText(table, RecordFileText(bytes));
-  }
+  ReadText(table, RecordFileText(bytes), reading);
 }
 
 }  // namespace dolmira

@@ -12,9 +12,11 @@ namespace dolmira {
 // into the board. Throws platform::FileOpenError when the file cannot be opened; an empty file
 // loads nothing. Throws ZeroByteError, loading nothing, for a zero byte with more text after it
 // (zero bytes that pad the end are read as its end).
-void LoadBdwFile(ZBadukTable& table, const std::string& fileName);
+// What the record text reader met goes to `reading` when given.
+void LoadBdwFile(ZBadukTable& table, const std::string& fileName,
+                 RecordTextReading* reading = nullptr);
 
-// The same for the file's bytes; what the record text reader met goes to `reading` when given.
+// The same for the file's bytes.
 void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading = nullptr);
 
 }  // namespace dolmira

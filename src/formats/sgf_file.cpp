@@ -381,10 +381,10 @@ class GameReader : public SgfMainLineVisitor {
 };
 
 // Reads a game from its text, as RecordFileText gives it; returns the info text.
-std::string ReadSgfText(ZBadukTable& table, const std::string& text, GameFacts& facts) {
+std::string ReadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading) {
   GameReader reader(table, text);
-  WalkSgfMainLine(text, reader);
-  facts = reader.Facts();
+  reading.gameTree = WalkSgfMainLine(text, reader);
+  reading.facts = reader.Facts();
   return reader.Info();
 }
 
@@ -396,16 +396,16 @@ SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
                          " is not supported (square boards of 2 to 19 lines only)") {}
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
-  GameFacts facts;
-  return LoadSgfBytes(table, bytes, facts);
+  SgfReading reading;
+  return LoadSgfBytes(table, bytes, reading);
 }
 
-std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts) {
-  return ReadSgfText(table, RecordFileText(bytes), facts);
+std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, SgfReading& reading) {
+  return ReadSgfText(table, RecordFileText(bytes), reading);
 }
 
-std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, GameFacts& facts) {
-  return ReadSgfText(table, ReadRecordFileText(fileName), facts);
+std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, SgfReading& reading) {
+  return ReadSgfText(table, ReadRecordFileText(fileName), reading);
 }
 
 }  // namespace dolmira
