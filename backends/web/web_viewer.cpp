@@ -154,12 +154,12 @@ val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember) {
   if (!asMember && !fileDone_) return Result(done);
   // The bytes are read under the file's own name, which keeps every character from the page
   // to the reader.
-  const std::string record = BytesOf(bytes);
+  std::string record = BytesOf(bytes);
   Run([&] {
     // The panel's open command waits for its dialog no longer: the chosen file is loaded as
     // LoadFile loads one, which is what the command does with a file.
     if (!asMember) fileDone_ = nullptr;
-    done = control_->LoadFileBytes(text::Utf8ToUtf16(name), record);
+    done = control_->LoadFileBytes(text::Utf8ToUtf16(name), std::move(record));
   });
   return Result(done);
 }

@@ -157,9 +157,10 @@ HResult TDolmiraX::LoadFile(std::u16string_view FileName) {
   });
 }
 
-HResult TDolmiraX::LoadFileBytes(std::u16string_view FileName, std::string_view bytes) {
+HResult TDolmiraX::LoadFileBytes(std::u16string_view FileName, std::string bytes) {
   return Guarded([&] {
-    ShowLoaded(LoadRecordFileBytes(FViewer->Table(), text::Utf16ToUtf8(FileName), bytes));
+    ShowLoaded(
+        LoadRecordFileBytes(FViewer->Table(), text::Utf16ToUtf8(FileName), std::move(bytes)));
   });
 }
 

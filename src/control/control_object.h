@@ -91,8 +91,8 @@ class TDolmiraX {
   // the stored texts and the input mode stay.
   HResult LoadFile(std::u16string_view FileName);
   // LoadFile on a record file's bytes, read under its name `FileName` (whose extension chooses
-  // the reader); no file is opened.
-  HResult LoadFileBytes(std::u16string_view FileName, std::string_view bytes);
+  // the reader); no file is opened. The bytes are let go as soon as the reader has their text.
+  HResult LoadFileBytes(std::u16string_view FileName, std::string bytes);
 
   // Calls the member of that DISPID and access with its arguments typed as kDolmiraXInterface
   // says; a getter's value comes back in the result. An unknown member or a wrong argument is a

@@ -6,24 +6,20 @@
 
 namespace dolmira {
 
-namespace {
-
-void ReadText(ZBadukTable& table, const std::string& text, RecordTextReading* reading) {
-  if (reading) {
-    SetRecordTextWithReading(table, text, *reading);
-  } else {
-    SetRecordText(table, text);
-  }
-}
-
-}  // namespace
-
-void LoadBdwFile(ZBadukTable& table, const std::string& fileName, RecordTextReading* reading) {
-  ReadText(table, ReadRecordFileText(fileName), reading);
+void LoadBdwFile(ZBadukTable& table, const std::string& fileName) {
+  SetRecordText(table, ReadRecordFileText(fileName));
 }
 
 void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading) {
-  ReadText(table, RecordFileText(bytes), reading);
+  if (reading) {
+    LoadBdwText(table, RecordFileText(bytes), *reading);
+  } else {
+    SetRecordText(table, RecordFileText(bytes));
+  }
+}
+
+void LoadBdwText(ZBadukTable& table, const std::string& text, RecordTextReading& reading) {
+  SetRecordTextWithReading(table, text, reading);
 }
 
 }  // namespace dolmira

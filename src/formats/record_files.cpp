@@ -6,6 +6,7 @@
 #include "formats/bdw_file.h"
 #include "formats/bdx_file.h"
 #include "formats/eps_file.h"
+#include "formats/record_file_text.h"
 #include "formats/sgf_file.h"
 #include "platform/memory_stream.h"
 #include "platform/platform.h"
@@ -36,15 +37,26 @@ class LoadGuard {
   ZBadukTable& table_;
 };
 
-// Where a load reads the record: the bytes in memory when given, else the file `fileName`
-// names; whether it shows the viewer's message box for its verdict, and whether it keeps the
-// records the record text reader skipped.
+// Where a load reads the record: the file `fileName` names, or bytes in memory (its own to let
+// go of when `owned`); whether it shows the viewer's message box for its verdict, and whether
+// it keeps the records the record text reader skipped.
 struct RecordSource {
+  explicit RecordSource(const std::string& name) : fileName(name) {}
   const std::string& fileName;
-  const std::string_view* bytes;
+  bool inMemory = false;
+  std::string_view bytes;
+  std::string* owned = nullptr;
   bool announce = false;
   bool keepSkipped = false;
 };
+
+// The text of a record kept as text. The bytes of a file, and bytes the load owns, are let go
+// once the text is made, so that the record is held once while it is read.
+std::string TextOf(const RecordSource& source) {
+  if (!source.inMemory) return ReadRecordFileText(source.fileName);
+  if (source.owned) return RecordFileText(std::move(*source.owned));
+  return RecordFileText(source.bytes);
+}
 
 RecordVerdict Found(bool record) {
   return record ? RecordVerdict::Loaded : RecordVerdict::NoRecord;
@@ -61,40 +73,36 @@ void Announce(RecordVerdict verdict) {
   }
 }
 
-// Reads the record with `reader`. Files go to the readers' own file functions, so that a
-// text record file is held once, as its text, and an EPS file is read as a stream; bytes go to
-// the same readers' byte and stream functions.
+// Reads the record with `reader`. A file goes to the reader's own file function, or to its
+// text once that is made; bytes go to the same reader's byte, text and stream functions. An EPS
+// file is read as a stream.
 RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSource& source,
                        RecordLoad& load) {
-  const bool file = source.bytes == nullptr;
+  const bool file = !source.inMemory;
   switch (reader) {
     case RecordReader::BdlGame:
     case RecordReader::BdlDiagram: {
       const bool signature =
           file ? LoadBdlFile(table, source.fileName)
-               : LoadBdlBytes(table, *source.bytes, reader == RecordReader::BdlGame);
+               : LoadBdlBytes(table, source.bytes, reader == RecordReader::BdlGame);
       return signature ? RecordVerdict::Loaded : RecordVerdict::NoSignature;
     }
     case RecordReader::Sgf: {
       SgfReading reading;
-      load.info = file ? LoadSgfFile(table, source.fileName, reading)
-                       : LoadSgfBytes(table, *source.bytes, reading);
+      load.info = LoadSgfText(table, TextOf(source), reading);
       load.facts = std::move(reading.facts);
       return Found(reading.gameTree);
     }
     case RecordReader::Bdx:
       return Found(file ? LoadBdxFile(table, source.fileName)
-                        : LoadBdxBytes(table, *source.bytes, source.fileName));
+                        : LoadBdxBytes(table, source.bytes, source.fileName));
     case RecordReader::Bdw:
-      if (file) {
-        LoadBdwFile(table, source.fileName, &load.reading);
-      } else {
-        LoadBdwBytes(table, *source.bytes, &load.reading);
-      }
+      LoadBdwText(table, TextOf(source), load.reading);
       return Found(load.reading.known > 0);
     case RecordReader::Eps: {
       if (file) return Found(LoadEpsFile(table, source.fileName));
-      platform::MemoryStream stream{std::string(*source.bytes)};
+      platform::MemoryStream stream{source.owned ? std::move(*source.owned)
+                                                 : std::string(source.bytes)};
       return Found(LoadEpsStream(table, stream));
     }
   }
@@ -120,21 +128,34 @@ bool IsNoRecord(RecordVerdict verdict) {
 }
 
 RecordLoad ReadRecordFile(ZBadukTable& table, const std::string& fileName, bool keepSkipped) {
-  return LoadRecord(table, RecordSource{fileName, nullptr, false, keepSkipped});
+  RecordSource source(fileName);
+  source.keepSkipped = keepSkipped;
+  return LoadRecord(table, source);
 }
 
 RecordLoad ReadRecordBytes(ZBadukTable& table, const std::string& fileName, std::string_view bytes,
                            bool keepSkipped) {
-  return LoadRecord(table, RecordSource{fileName, &bytes, false, keepSkipped});
+  RecordSource source(fileName);
+  source.inMemory = true;
+  source.bytes = bytes;
+  source.keepSkipped = keepSkipped;
+  return LoadRecord(table, source);
 }
 
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
-  return text::Utf8ToCp949(LoadRecord(table, RecordSource{fileName, nullptr, true}).info);
+  RecordSource source(fileName);
+  source.announce = true;
+  return text::Utf8ToCp949(LoadRecord(table, source).info);
 }
 
 std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName,
-                                std::string_view bytes) {
-  return text::Utf8ToCp949(LoadRecord(table, RecordSource{fileName, &bytes, true}).info);
+                                std::string bytes) {
+  RecordSource source(fileName);
+  source.inMemory = true;
+  source.bytes = bytes;
+  source.owned = &bytes;
+  source.announce = true;
+  return text::Utf8ToCp949(LoadRecord(table, source).info);
 }
 
 }  // namespace dolmira

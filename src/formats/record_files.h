@@ -57,8 +57,8 @@ RecordLoad ReadRecordBytes(ZBadukTable& table, const std::string& fileName, std:
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
 
 // LoadRecordFile on a record's bytes in memory under its file name, as ReadRecordBytes reads
-// them.
-std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName,
-                                std::string_view bytes);
+// them. The bytes are the load's own: those of a record kept as text are let go once its text
+// is made, so that a large record is held once while it is read.
+std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName, std::string bytes);
 
 }  // namespace dolmira

@@ -380,14 +380,6 @@ class GameReader : public SgfMainLineVisitor {
   std::vector<Marking> markings_;
 };
 
-// Reads a game from its text, as RecordFileText gives it; returns the info text.
-std::string ReadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading) {
-  GameReader reader(table, text);
-  reading.gameTree = WalkSgfMainLine(text, reader);
-  reading.facts = reader.Facts();
-  return reader.Info();
-}
-
 }  // namespace
 
 SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
@@ -397,15 +389,14 @@ SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
   SgfReading reading;
-  return LoadSgfBytes(table, bytes, reading);
+  return LoadSgfText(table, RecordFileText(bytes), reading);
 }
 
-std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, SgfReading& reading) {
-  return ReadSgfText(table, RecordFileText(bytes), reading);
-}
-
-std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, SgfReading& reading) {
-  return ReadSgfText(table, ReadRecordFileText(fileName), reading);
+std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading) {
+  GameReader reader(table, text);
+  reading.gameTree = WalkSgfMainLine(text, reader);
+  reading.facts = reader.Facts();
+  return reader.Info();
 }
 
 }  // namespace dolmira

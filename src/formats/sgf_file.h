@@ -34,10 +34,8 @@ struct SgfReading {
   bool gameTree = false;
 };
 
-// LoadSgfBytes that also tells `reading` what it met.
-std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, SgfReading& reading);
-
-// LoadSgfBytes on the file `fileName`; throws platform::FileOpenError when it cannot be opened.
-std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, SgfReading& reading);
+// LoadSgfBytes on the record's text as RecordFileText makes it of the bytes (its zero bytes
+// already refused); tells `reading` what it met.
+std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading);
 
 }  // namespace dolmira
