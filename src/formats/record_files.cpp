@@ -1,6 +1,10 @@
 // The one way a record file reaches the board: reset, then the reader its extension names.
 #include "formats/record_files.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "board/table_update.h"
 #include "formats/bdl_file.h"
 #include "formats/bdw_file.h"
