@@ -1,6 +1,6 @@
 // Hostile inputs of about 1 MB, each built in memory and run once through the path a host or a
 // file takes: the control object's DATA, INFO and OPTIONS, the pasted tag's parser, and every
-// reader through LoadRecordBytesFacts onto a board placed in a window with the painter (as the
+// reader through ReadRecordBytes onto a board placed in a window with the painter (as the
 // tool renders), painted at the end. Prints one line per shape with its time and the most heap
 // memory it held at once (counted by the replaced global operator new below; FreeType's own
 // allocations are not counted). Every shape should stay within 100 ms and 64 MB.
@@ -130,7 +130,7 @@ Run Record(std::string bytes, std::string extension) {
   return [bytes, extension] {
     BoardScene scene;
     try {
-      LoadRecordBytesFacts(scene.table, bytes, extension);
+      ReadRecordBytes(scene.table, extension, bytes);
     } catch (const std::exception&) {
       // A refused record is an answer too; its time and memory count all the same.
     }

@@ -39,7 +39,7 @@ void BM_ReadAndReplayThroughCore(benchmark::State& state) {
     for (const std::string& bytes : files) {
       ZBadukTable table;
       table.SetSoundEnabled(false);
-      LoadRecordBytesFacts(table, bytes, ".bdw");
+      ReadRecordBytes(table, ".bdw", bytes);
       table.SetSoundEnabled(false);
       for (int move = table.StartOrderNo() - 1; move <= table.OrderNum(); ++move) {
         table.SetOrderNo(move);

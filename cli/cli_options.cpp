@@ -2,18 +2,61 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
+#include <string_view>
+#include <vector>
 
-#include "formats/record_files.h"
+#include "formats/record_formats.h"
 #include "input_walk.h"
 #include "shown_name.h"
 
 namespace dolmira::cli {
 namespace {
 
-constexpr const char* kDescription =
-    "Renders Go game records to pictures, prints their record texts and game facts, and converts "
-    "them to SGF or BDW. Reads .sgf .mgt .bdl .bdt .b01-.b99 .bdx .bdw .eps files.";
+// The names of the record formats whose rows pass `take`, as `shown` gives each, joined into
+// "a, b or c".
+template <typename Take, typename Shown>
+std::string FormatNames(Take take, Shown shown, const char* separator, const char* last) {
+  std::vector<std::string> names;
+  for (const RecordFormatRow& row : RecordFormats()) {
+    if (take(row)) names.push_back(shown(row));
+  }
+  std::string joined;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? last : separator;
+    joined += names[i];
+  }
+  return joined;
+}
+
+std::string Upper(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+std::string Description() {
+  const auto all = [](const RecordFormatRow&) { return true; };
+  const auto writable = [](const RecordFormatRow& row) { return row.writable; };
+  return "Renders Go game records to pictures, prints their record texts and game facts, and "
+         "converts them to " +
+         FormatNames(
+             writable, [](const RecordFormatRow& row) { return Upper(row.name); }, ", ", " or ") +
+         ". Reads " +
+         FormatNames(
+             all, [](const RecordFormatRow& row) { return "." + std::string(row.name); }, " ",
+             " ") +
+         " files.";
+}
+
+// The names --format takes.
+std::string FormatChoices() {
+  return FormatNames([](const RecordFormatRow&) { return true; },
+                     [](const RecordFormatRow& row) { return std::string(row.name); }, ", ",
+                     " or ");
+}
 
 constexpr const char* kExitCodes =
     "Exit status: 0 when every record was done, 1 when a record or an entry of a folder failed "
@@ -92,9 +135,7 @@ void AddCommonOptions(CLI::App& command, Options& options, RawValues& raw) {
   command.add_option("inputs", options.inputs, "record files or folders; - reads standard input")
       ->type_name("FILE|FOLDER");
   command.add_flag("-r,--recursive", options.recursive, "read the subfolders of folders too");
-  command
-      .add_option("--format", raw.format,
-                  "the format of standard input: sgf, mgt, bdl, bdt, bdx, bdw, eps or b01-b99")
+  command.add_option("--format", raw.format, "the format of standard input: " + FormatChoices())
       ->type_name("FORMAT");
   command.add_flag("-q,--quiet", options.quiet,
                    "print only failures: no progress, notes or summary");
@@ -237,7 +278,7 @@ OutputFormat OutputFormatOf(Command command, const std::string& fileName) {
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
-  CLI::App app(kDescription, "dolmira");
+  CLI::App app(Description(), "dolmira");
   app.failure_message(ShownFailure);
   app.set_version_flag("-V,--version", std::string("dolmira ") + DOLMIRA_VERSION);
   app.require_subcommand(1);

@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "formats/record_files.h"
+#include "formats/record_formats.h"
 
 namespace fs = std::filesystem;
 
@@ -74,11 +74,7 @@ class Walker {
 }  // namespace
 
 bool IsRecordFileName(const std::string& fileName) {
-  const std::string extension = FileExtension(fileName);
-  for (const char* known : {".bdl", ".bdt", ".bdx", ".bdw", ".sgf", ".mgt", ".eps"}) {
-    if (SameExtension(extension, known)) return true;
-  }
-  return IsGamePartExtension(extension);
+  return FindRecordFormat(FileExtension(fileName)) != nullptr;
 }
 
 Inputs CollectInputs(const std::vector<std::string>& names, bool recursive) {

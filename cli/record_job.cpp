@@ -6,6 +6,7 @@
 #include "diagram.h"
 #include "formats/conversion_error.h"
 #include "formats/record_files.h"
+#include "formats/record_formats.h"
 #include "formats/record_text.h"
 #include "formats/sgf_writer.h"
 #include "game_info.h"
@@ -19,68 +20,52 @@
 namespace dolmira::cli {
 namespace {
 
-// The message boxes of the readers, in the words of the tool.
-std::string ReaderMessage(const std::string& cp949) {
-  static const std::string unsupported = text::Utf8ToCp949("아직 지원되지 않는 파일 형식입니다");
-  static const std::string notRecord = text::Utf8ToCp949("기보 화일이 아닙니다.");
-  if (cp949 == unsupported) return "not a record format the tool reads";
-  if (cp949 == notRecord) return "not a record file (unknown header)";
-  return "the reader refused the file";
-}
-
-// Whether the board holds anything a record could have given it.
-bool HoldsRecord(const ZBadukTable& table, const GameFacts& facts) {
-  if (!table.Moves().empty() || table.OrderNum() > 0 || !table.ReplaceList().empty()) return true;
-  if (table.StartOrderNo() != 1 || table.StartStoneType() != stBlack) return true;
-  if (HoldsFacts(facts)) return true;
-  for (int x = 1; x <= table.BoardSize(); ++x) {
-    for (int y = 1; y <= table.BoardSize(); ++y) {
-      const ZBadukStone& cell = *table.Cell(x, y);
-      if (cell.StoneType() != stNone || cell.Preset()) return true;
-    }
-  }
-  return false;
-}
-
-// An SGF game tree that holds no move, stone or fact is still a record: "(;" starts one.
-bool HasSgfGameTree(std::string_view bytes) {
-  for (std::size_t open = bytes.find('('); open != std::string_view::npos;
-       open = bytes.find('(', open + 1)) {
-    const std::size_t next = bytes.find_first_not_of(" \t\r\n", open + 1);
-    if (next != std::string_view::npos && bytes[next] == ';') return true;
-  }
-  return false;
-}
-
-// The byte readers know no file name; a field that does not convert is told without one, since
-// every failure is shown after the name of its file.
-GameFacts LoadBytes(ZBadukTable& table, std::string_view bytes, const std::string& extension) {
+// A field that does not convert is told without the file's name, since every failure is shown
+// after the name of its file.
+RecordLoad LoadBytes(ZBadukTable& table, const std::string& name, std::string_view bytes) {
   try {
-    return LoadRecordBytesFacts(table, bytes, extension);
+    return ReadRecordBytes(table, name, bytes);
   } catch (const ConversionError& error) {
     throw std::runtime_error("'" + error.Text() + "' is not a valid integer value (key " +
                              error.Key() + ")");
   }
 }
 
-// Loads the record onto the board; returns its game facts. A message box a reader shows, and a
-// file from which nothing could be read, are failures.
-GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& options,
-               headless::HeadlessPlatform& host) {
+// Why a load that gave no record failed, in the words of the tool.
+const char* FailureOf(RecordVerdict verdict) {
+  switch (verdict) {
+    case RecordVerdict::Loaded:
+      break;
+    case RecordVerdict::NoSignature:
+      return "not a record file (unknown header)";
+    case RecordVerdict::NoRecord:
+      return "no record found in the file";
+    case RecordVerdict::NotSupported:
+      return "not a record format the tool reads";
+  }
+  return nullptr;
+}
+
+// Loads the record onto the board; returns its game facts. A file that holds no record of its
+// format is a failure.
+GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& options) {
   if (source.data) {
     SetRecordText(table, ReplaceAll(text::Utf8ToCp949(*source.data), "\r\n", ""));
     return {};
   }
-  // A file is read once, here, and its bytes go to the reader its extension names.
+  // A file is read once, here, and its bytes go to the reader its extension names; standard
+  // input goes by the name of the format it was given as (".sgf").
   const std::string fileBytes = source.bytes ? std::string() : ReadInputFile(source.path);
   const std::string_view bytes = source.bytes ? std::string_view(*source.bytes) : fileBytes;
-  const std::string extension = source.bytes ? options.format : FileExtension(source.path);
-  const GameFacts facts = LoadBytes(table, bytes, extension);
-  if (!host.Messages().empty()) throw std::runtime_error(ReaderMessage(host.Messages()[0].text));
-  if (HoldsRecord(table, facts)) return facts;
-  const bool sgf = SameExtension(extension, ".sgf") || SameExtension(extension, ".mgt");
-  if (sgf && HasSgfGameTree(bytes)) return facts;
-  throw std::runtime_error("no record found in the file");
+  const std::string name = source.bytes ? options.format : source.path;
+  // The tool reads the formats it offers, as the library does, and not every other name that a
+  // reader would take too (".x12").
+  if (!FindRecordFormat(FileExtension(name))) {
+    throw std::runtime_error(FailureOf(RecordVerdict::NotSupported));
+  }
+  RecordLoad load = LoadBytes(table, name, bytes);
+  if (const char* failure = FailureOf(load.verdict)) throw std::runtime_error(failure);
+  return std::move(load.facts);
 }
 
 // The move shown when none is asked for: the last, or the position before the first move of a
@@ -99,14 +84,13 @@ void CheckMove(const ZBadukTable& table, int move, const char* what) {
                            " (" + moves + ")");
 }
 
-RecordResult Render(const Options& options, const RecordSource& source,
-                    headless::HeadlessPlatform& host) {
+RecordResult Render(const Options& options, const RecordSource& source) {
   ZBadukTable table;
   table.SetPainter(std::make_unique<render::TablePainter>(table));
   table.SetRecordTime(false);
   ApplyBoardSettings(table, PictureOf(options));
   if (options.size) table.SetSize(options.size->first, options.size->second);
-  Load(table, source, options, host);
+  Load(table, source, options);
   ApplyDisplayFlags(table, options.display);
 
   RecordResult result;
@@ -136,11 +120,10 @@ RecordResult Render(const Options& options, const RecordSource& source,
   return result;
 }
 
-RecordResult Convert(const Options& options, const RecordSource& source, OutputFormat format,
-                     headless::HeadlessPlatform& host) {
+RecordResult Convert(const Options& options, const RecordSource& source, OutputFormat format) {
   ZBadukTable table;
   table.SetRecordTime(false);
-  const GameFacts facts = Load(table, source, options, host);
+  const GameFacts facts = Load(table, source, options);
   RecordResult result;
   if (format == OutputFormat::Sgf) {
     result.bytes = WriteSgf(table, facts, std::string("Dolmira:") + DOLMIRA_VERSION);
@@ -151,11 +134,10 @@ RecordResult Convert(const Options& options, const RecordSource& source, OutputF
   return result;
 }
 
-RecordResult Read(const Options& options, const RecordSource& source,
-                  headless::HeadlessPlatform& host) {
+RecordResult Read(const Options& options, const RecordSource& source) {
   ZBadukTable table;
   table.SetRecordTime(false);
-  const GameFacts facts = Load(table, source, options, host);
+  const GameFacts facts = Load(table, source, options);
   RecordResult result;
   if (options.command == Command::Text) {
     result.text = text::Cp949ToUtf8(GetRecordText(table)) + "\n";
@@ -171,17 +153,16 @@ RecordResult Read(const Options& options, const RecordSource& source,
 
 RecordResult ProcessRecord(const Options& options, const RecordSource& source,
                            OutputFormat format) {
-  headless::HeadlessPlatform host;
-  host.SetRecording(true);
+  headless::HeadlessPlatform host;  // the platform the record's board runs on
   try {
     switch (options.command) {
       case Command::Render:
-        return Render(options, source, host);
+        return Render(options, source);
       case Command::Convert:
-        return Convert(options, source, format, host);
+        return Convert(options, source, format);
       case Command::Text:
       case Command::Info:
-        return Read(options, source, host);
+        return Read(options, source);
     }
   } catch (const std::exception& error) {
     RecordResult failed;

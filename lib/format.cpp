@@ -1,41 +1,40 @@
 #include "dolmira/format.h"
 
-#include "formats/record_files.h"
+#include <array>
+#include <utility>
+
+#include "formats/record_formats.h"
 
 namespace dolmira {
+namespace {
+
+// Each format of the library and its row in the core's table of formats.
+constexpr std::array<std::pair<Format, RecordFormat>, 7> kFormats = {{
+    {Format::Sgf, RecordFormat::Sgf},
+    {Format::Mgt, RecordFormat::Mgt},
+    {Format::Bdl, RecordFormat::Bdl},
+    {Format::Bdt, RecordFormat::Bdt},
+    {Format::Bdx, RecordFormat::Bdx},
+    {Format::Bdw, RecordFormat::Bdw},
+    {Format::Eps, RecordFormat::Eps},
+}};
+
+}  // namespace
 
 std::optional<Format> formatFromName(std::string_view fileName) {
-  const std::string extension = FileExtension(fileName);
-  const auto is = [&extension](std::string_view known) { return SameExtension(extension, known); };
-  if (is(".sgf")) return Format::Sgf;
-  if (is(".mgt")) return Format::Mgt;
-  if (is(".bdl")) return Format::Bdl;
-  if (is(".bdt")) return Format::Bdt;
-  if (is(".bdx")) return Format::Bdx;
-  if (is(".bdw")) return Format::Bdw;
-  if (is(".eps")) return Format::Eps;
-  if (IsGamePartExtension(extension)) {
-    return Format::Bdt;
+  const RecordFormatRow* row = FindRecordFormat(FileExtension(fileName));
+  if (!row) return std::nullopt;
+  // The parts of a game cut into diagrams are diagrams, read as .bdt files are.
+  const RecordFormat core = row->format == RecordFormat::GamePart ? RecordFormat::Bdt : row->format;
+  for (const auto& [format, known] : kFormats) {
+    if (known == core) return format;
   }
   return std::nullopt;
 }
 
 std::string extensionOf(Format format) {
-  switch (format) {
-    case Format::Sgf:
-      return ".sgf";
-    case Format::Mgt:
-      return ".mgt";
-    case Format::Bdl:
-      return ".bdl";
-    case Format::Bdt:
-      return ".bdt";
-    case Format::Bdx:
-      return ".bdx";
-    case Format::Bdw:
-      return ".bdw";
-    case Format::Eps:
-      return ".eps";
+  for (const auto& [known, core] : kFormats) {
+    if (known == format) return std::string(RecordFormatOf(core).extension);
   }
   return "";
 }

@@ -1,7 +1,6 @@
 #include "record_reading.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "board/move_limit_error.h"
@@ -22,36 +21,6 @@ namespace {
 GameInfo InfoOf(const GameFacts& facts) {
   return {facts.event, facts.round, facts.black,  facts.blackRank, facts.white,    facts.whiteRank,
           facts.date,  facts.place, facts.result, facts.komi,      facts.handicap, facts.timeLimit};
-}
-
-// Whether an SGF game tree starts somewhere in the bytes: "(" and, after white space, ";".
-bool HasGameTree(std::string_view bytes) {
-  for (std::size_t open = bytes.find('('); open != std::string_view::npos;
-       open = bytes.find('(', open + 1)) {
-    std::size_t at = open + 1;
-    while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
-      ++at;
-    if (at < bytes.size() && bytes[at] == ';') return true;
-  }
-  return false;
-}
-
-// Whether the bytes hold the section of moves of a .bdx file.
-bool HasMoveSection(std::string_view bytes) {
-  std::string lower(bytes);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower.find("[main]") != std::string::npos;
-}
-
-bool BoardIsBlank(const ZBadukTable& table) {
-  if (!table.Moves().empty()) return false;
-  for (int y = 1; y <= table.BoardSize(); ++y) {
-    for (int x = 1; x <= table.BoardSize(); ++x) {
-      if (table.Cell(x, y)->StoneType() != stNone) return false;
-    }
-  }
-  return true;
 }
 
 [[noreturn]] void NotARecord(const std::string& source, Format format) {
@@ -83,31 +52,24 @@ void Translating(const std::string& source, Read read) {
 
 ReadOutcome ReadRecordBytes(TableHost& host, std::string_view bytes, Format format,
                             const std::string& source) {
-  const bool sgf = format == Format::Sgf || format == Format::Mgt;
-  if (sgf && !HasGameTree(bytes)) NotARecord(source, format);
-  if (format == Format::Bdx && !HasMoveSection(bytes)) NotARecord(source, format);
-
   const auto installs = host.Use();
   ZBadukTable& table = host.Table();
   ReadOutcome outcome;
-  RecordTextReading reading;
-  host.Platform().TakeMessage();
+  RecordLoad load;
   {
     RefusedMoves refused(table);
-    Translating(source, [&] {
-      outcome.info = InfoOf(LoadRecordBytesFacts(table, bytes, extensionOf(format), &reading));
-    });
+    // The bytes are read under the format's own extension, which chooses the reader.
+    Translating(source,
+                [&] { load = dolmira::ReadRecordBytes(table, extensionOf(format), bytes, true); });
     outcome.notes = refused.Take();
   }
+  if (IsNoRecord(load.verdict)) NotARecord(source, format);
+  outcome.info = InfoOf(load.facts);
   MergeByMove(outcome.notes, RefusedTakenPointNotes(table));
   table.SetSoundEnabled(false);
-  // The readers of the diagram and game files show a message box for bytes of another kind.
-  if (host.Platform().TakeMessage()) NotARecord(source, format);
-  if (format == Format::Eps && BoardIsBlank(table)) NotARecord(source, format);
-  if (format == Format::Bdw && reading.known == 0 && !bytes.empty()) NotARecord(source, format);
   for (Note& note : TakenPointNotes(table))
     outcome.notes.push_back(std::move(note));
-  for (Note& note : SkippedRecordNotes(reading.skipped))
+  for (Note& note : SkippedRecordNotes(load.reading.skipped))
     outcome.notes.push_back(std::move(note));
   return outcome;
 }

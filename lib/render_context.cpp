@@ -11,7 +11,6 @@
 #include "native/png_file.h"
 #include "platform/builtin_glyphs.h"
 #include "position_reading.h"
-#include "quiet_platform.h"
 #include "render/builtin_pictures.h"
 #include "render/table_painter.h"
 #include "text/codec.h"
@@ -119,7 +118,7 @@ Image ImageOf(const platform::Bitmap& screen) {
 }  // namespace
 
 struct RenderContext::Impl {
-  library::QuietPlatform platform;
+  platform::SilentPlatform platform;
   std::unique_ptr<platform::GlyphRasterizer> glyphs;
   native::LibJpegDecoder jpeg;
 };

@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "board/go_board.h"
-#include "quiet_platform.h"
+#include "platform/platform.h"
 #include "thread_installs.h"
 
 namespace dolmira::library {
 
-// A board of the core with the platform it runs on. The board is made, used and destroyed with
-// that platform in place on the calling thread (`Use`), whichever platform the host has.
+// A board of the core with the platform it runs on: no screen, no sound, timers that never
+// tick, and nothing that accumulates however long a host runs. The board is made, used and
+// destroyed with that platform in place on the calling thread (`Use`), whichever platform the
+// host has.
 class TableHost {
  public:
   TableHost();
@@ -22,10 +24,9 @@ class TableHost {
 
   ZBadukTable& Table() { return *table_; }
   const ZBadukTable& Table() const { return *table_; }
-  QuietPlatform& Platform() { return platform_; }
 
  private:
-  QuietPlatform platform_;
+  platform::SilentPlatform platform_;
   std::unique_ptr<ZBadukTable> table_;
 };
 

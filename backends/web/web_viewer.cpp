@@ -1,8 +1,6 @@
 #include "web_viewer.h"
 
-#include <emscripten/emscripten.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 
@@ -20,7 +18,6 @@ using emscripten::val;
 namespace {
 
 int nextViewerId = 1;
-int nextFileFolder = 1;
 
 std::string Utf8(const std::u16string& wide) {
   return text::Cp949ToUtf8(text::Utf16ToCp949(wide));
@@ -55,41 +52,14 @@ const char* CursorName(platform::Cursor cursor) {
   return "default";
 }
 
-// The last part of a file name, without any folder.
-std::string BaseName(const std::string& name) {
-  const std::size_t slash = name.find_last_of("/\\");
-  std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  return base.empty() || base == "." || base == ".." ? std::string("record") : base;
+// The bytes of the page's array `array` (a Uint8Array), copied into the module's memory once,
+// by the array's own copy.
+std::string BytesOf(const val& array) {
+  std::string bytes(array["length"].as<std::size_t>(), '\0');
+  val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<unsigned char*>(bytes.data())))
+      .call<void>("set", array);
+  return bytes;
 }
-
-// Writes the array `bytes` (a Uint8Array) as the file `path`, which takes the array itself as
-// its contents.
-EM_JS(void, WriteFileOwning, (const char* path, emscripten::EM_VAL bytes),
-      { FS.writeFile(UTF8ToString(path), Emval.toValue(bytes), {canOwn : true}); });
-
-// A record's bytes as a file in a folder of its own, removed with the folder when the load is
-// over. The file system keeps its files in the page's memory, not the module's: the file takes
-// the page's array as its contents, so the bytes are copied nowhere before the reader reads them.
-class TemporaryFile {
- public:
-  TemporaryFile(const std::string& baseName, const val& bytes)
-      : folder_("/dolmira-" + std::to_string(nextFileFolder++)), path_(folder_ + "/" + baseName) {
-    mkdir(folder_.c_str(), 0700);
-    WriteFileOwning(path_.c_str(), bytes.as_handle());
-  }
-  ~TemporaryFile() {
-    unlink(path_.c_str());
-    rmdir(folder_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  // The file's name in UTF-8, as the file system knows it.
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string folder_;
-  std::string path_;
-};
 
 }  // namespace
 
@@ -170,16 +140,16 @@ val WebViewer::Call(int dispId, const std::string& access, val value) {
 }
 
 val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember) {
-  const TemporaryFile file(BaseName(name), bytes);
   control::HResult done;
+  if (!asMember && !fileDone_) return Result(done);
+  // The bytes are read under the file's own name, which keeps every character from the page
+  // to the reader.
+  std::string record = BytesOf(bytes);
   Run([&] {
-    if (asMember) {
-      done = control_->LoadFile(text::Utf8ToUtf16(file.Path()));
-    } else if (fileDone_) {
-      auto proceed = std::move(fileDone_);
-      fileDone_ = nullptr;
-      proceed(file.Path());
-    }
+    // The panel's open command waits for its dialog no longer: the chosen file is loaded as
+    // LoadFile loads one, which is what the command does with a file.
+    if (!asMember) fileDone_ = nullptr;
+    done = control_->LoadFileBytes(text::Utf8ToUtf16(name), std::move(record));
   });
   return Result(done);
 }

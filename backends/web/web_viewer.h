@@ -32,8 +32,9 @@ class WebViewer : public PlatformClient {
   // A member of the host interface by DISPID and access ("get", "put", "method"); strings cross
   // as UTF-8, numbers as numbers. Returns { ok, message, value }.
   emscripten::val Call(int dispId, const std::string& access, emscripten::val value);
-  // Writes `bytes` to a file named `name` (the last part of the name only) and loads it, through
-  // LoadFile when `asMember`, else as the panel's load command does. Returns { ok, message }.
+  // Loads `bytes` (a Uint8Array) as the record file `name` (UTF-8), as LoadFile loads a file:
+  // as the member when `asMember`, else as the file the panel's open command waits for.
+  // Returns { ok, message }.
   emscripten::val LoadBytes(const std::string& name, emscripten::val bytes, bool asMember);
   // The control's window gets the element's size in CSS pixels; at a device pixel ratio above 1
   // the panel's board is laid out at device pixels so that it stays sharp.

@@ -153,10 +153,20 @@ HResult TDolmiraX::LoadFile(std::u16string_view FileName) {
   return Guarded([&] {
     // File systems name files in UTF-8: the host's name goes there with every character kept,
     // where code page 949 would turn the characters it lacks into '?'.
-    const std::string info = LoadRecordFile(FViewer->Table(), text::Utf16ToUtf8(FileName));
-    FViewer->ShowCaptures();
-    if (!info.empty()) FViewer->ShowInfo(info);
+    ShowLoaded(LoadRecordFile(FViewer->Table(), text::Utf16ToUtf8(FileName)));
   });
+}
+
+HResult TDolmiraX::LoadFileBytes(std::u16string_view FileName, std::string bytes) {
+  return Guarded([&] {
+    ShowLoaded(
+        LoadRecordFileBytes(FViewer->Table(), text::Utf16ToUtf8(FileName), std::move(bytes)));
+  });
+}
+
+void TDolmiraX::ShowLoaded(const std::string& info) {
+  FViewer->ShowCaptures();
+  if (!info.empty()) FViewer->ShowInfo(info);
 }
 
 // ---- Events ----

@@ -90,6 +90,9 @@ class TDolmiraX {
   // Loads the record file `FileName` into the board and shows the info text it carries, if any;
   // the stored texts and the input mode stay.
   HResult LoadFile(std::u16string_view FileName);
+  // LoadFile on a record file's bytes, read under its name `FileName` (whose extension chooses
+  // the reader); no file is opened. The bytes are let go as soon as the reader has their text.
+  HResult LoadFileBytes(std::u16string_view FileName, std::string bytes);
 
   // Calls the member of that DISPID and access with its arguments typed as kDolmiraXInterface
   // says; a getter's value comes back in the result. An unknown member or a wrong argument is a
@@ -119,6 +122,8 @@ class TDolmiraX {
   void Initialize();
   // Discards every error of a window event handler.
   static void ApplicationEventsException(const std::exception& error);
+  // Shows the captures of a record just loaded and its info text, if it has one.
+  void ShowLoaded(const std::string& info);
 
   // The forwarders of the window's events.
   void ActivateEvent();

@@ -1,10 +1,13 @@
 // The viewer panel's components, actions, menu and file filter, written as tables.
 
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "control/viewer_panel.h"
 #include "control/viewer_panel_pictures.h"
+#include "formats/record_formats.h"
 #include "text/codec.h"
 
 namespace dolmira::control {
@@ -103,23 +106,35 @@ constexpr std::array<MenuRow, 11> kMenu = {{
     {"N9", "ActionPasteFIle"},
 }};
 
-// The file-open dialog's filter entries (UTF-8).
-struct FilterRow {
-  std::string_view description;
-  std::string_view patterns;
-};
-constexpr std::array<FilterRow, 8> kFilter = {{
-    {"모든 기보 파일 (*.bdl;*.bdt;*.bdx;*.bdw;*.bdt.eps;*.mgt;*.sgf)",
-     "*.b??;*.b??.eps;*.mgt;*.sgf"},
-    {"BDL 바둑 파일 (*.bdl)", "*.bdl"},
-    {"BDT 바둑 파일 (*.bdt)", "*.bdt"},
-    {"BDX 바둑 파일 (*.bdx)", "*.bdx"},
-    {"BDW 바둑 파일 (*.bdw)", "*.bdw"},
-    {"EPS 바둑 파일 (*.bdt.eps)", "*.b??.eps"},
-    {"BDT 바둑 나뉜 파일 (*.b01~b99)",
-     "*.b0?;*.b1?;*.b2?;*.b3?;*.b4?;*.b5?;*.b6?;*.b7?;*.b8?;*.b9?;"},
-    {"IGS 바둑 파일 (*.mgt;*.sgf)", "*.mgt;*.sgf"},
-}};
+// Adds `item` to a list of patterns separated by ";".
+void AddPattern(std::string& list, std::string_view item) {
+  if (item.empty()) return;
+  if (!list.empty()) list += ";";
+  list += item;
+}
+
+// The file-open dialog's filter (UTF-8): the entry of every record file first, then one entry
+// for each run of formats with the same name in the table of formats.
+std::string FilterOfRecordFormats() {
+  std::string allShown;
+  std::string allPatterns;
+  std::string entries;
+  const std::span<const RecordFormatRow> rows = RecordFormats();
+  for (std::size_t i = 0; i < rows.size();) {
+    const std::string_view name = rows[i].dialog.name;
+    std::string shown;
+    std::string patterns;
+    for (; i < rows.size() && rows[i].dialog.name == name; ++i) {
+      const OpenDialogEntry& entry = rows[i].dialog;
+      AddPattern(shown, entry.shown);
+      AddPattern(patterns, entry.patterns);
+      if (entry.shownInAll) AddPattern(allShown, entry.shown);
+      AddPattern(allPatterns, entry.inAll);
+    }
+    entries += "|" + std::string(name) + " (" + shown + ")|" + patterns;
+  }
+  return "모든 기보 파일 (" + allShown + ")|" + allPatterns + entries;
+}
 
 std::string Cp949(std::string_view utf8) {
   return text::Utf8ToCp949(utf8);
@@ -137,14 +152,7 @@ struct TFrmVanteo::ActionRow {
 };
 
 const std::string& TFrmVanteo::OpenDialogFilter() {
-  static const std::string filter = [] {
-    std::string joined;
-    for (const FilterRow& row : kFilter) {
-      if (!joined.empty()) joined += "|";
-      joined += Cp949(row.description) + "|" + std::string(row.patterns);
-    }
-    return joined;
-  }();
+  static const std::string filter = Cp949(FilterOfRecordFormats());
   return filter;
 }
 

@@ -2,10 +2,8 @@
 // .b01 to .b99 of a game cut into diagrams.
 #include "formats/bdl_file.h"
 
-#include "formats/record_files.h"
+#include "formats/record_formats.h"
 #include "platform/file_stream.h"
-#include "platform/platform.h"
-#include "text/codec.h"
 
 namespace dolmira {
 namespace {
@@ -90,24 +88,21 @@ void ReadBdlCell(ZBadukTable& table, int column, int row, std::uint32_t value) {
   if (cell->StoneType() != stNone) cell->SetPreset(true);
 }
 
-void LoadBdlBytes(ZBadukTable& table, std::string_view bytes, bool gameFile) {
+bool LoadBdlBytes(ZBadukTable& table, std::string_view bytes, bool gameFile) {
   const std::string_view signature = Signature(bytes);
   const bool longHeader = signature == "%%BADUK21";
-  if (!longHeader && signature != "%%BADUK10") {
-    static const std::string message = text::Utf8ToCp949("기보 화일이 아닙니다.");
-    platform::CurrentPlatform().ShowMessage(platform::MessageKind::Error, message);
-    return;
-  }
+  if (!longHeader && signature != "%%BADUK10") return false;
   table.SetViewRect({ByteAt(bytes, kViewOffset), ByteAt(bytes, kViewOffset + 1),
                      ByteAt(bytes, kViewOffset + 2), ByteAt(bytes, kViewOffset + 3)});
   const std::size_t cells = kHeaderSize + (longHeader ? kLongBlockSize : 0);
   ReadCells(table, bytes, cells);
   if (gameFile) ReadMoves(table, bytes, cells + kGridCells * kGridCells * kCellSize);
+  return true;
 }
 
-void LoadBdlFile(ZBadukTable& table, const std::string& fileName) {
+bool LoadBdlFile(ZBadukTable& table, const std::string& fileName) {
   const std::string bytes = platform::ReadWholeFile(fileName);
-  LoadBdlBytes(table, bytes, SameExtension(FileExtension(fileName), ".BDL"));
+  return LoadBdlBytes(table, bytes, SameExtension(FileExtension(fileName), ".BDL"));
 }
 
 }  // namespace dolmira

@@ -15,13 +15,14 @@ namespace dolmira {
 void ReadBdlCell(ZBadukTable& table, int column, int row, std::uint32_t value);
 
 // Loads the bytes of a BDL-family file: the view window, the 19 x 19 cells and, for a game file
-// (`gameFile`), the moves with the rules on. A wrong signature shows the error message box and
-// loads nothing. Bytes missing at the end of the data count as absent: a cell or a move record
-// cut short gives nothing, a missing edge of the view window takes the whole board's edge.
-void LoadBdlBytes(ZBadukTable& table, std::string_view bytes, bool gameFile);
+// (`gameFile`), the moves with the rules on. False, with nothing loaded, for a wrong signature
+// (the caller tells the user that this is no record file). Bytes missing at the end of the data
+// count as absent: a cell or a move record cut short gives nothing, a missing edge of the view
+// window takes the whole board's edge.
+bool LoadBdlBytes(ZBadukTable& table, std::string_view bytes, bool gameFile);
 
-// Loads a .bdl (game), .bdt or numbered (diagram) file; a file that cannot be opened loads
-// nothing and reports nothing.
-void LoadBdlFile(ZBadukTable& table, const std::string& fileName);
+// Loads a .bdl (game), .bdt or numbered (diagram) file as LoadBdlBytes does; throws
+// platform::FileOpenError when it cannot be opened.
+bool LoadBdlFile(ZBadukTable& table, const std::string& fileName);
 
 }  // namespace dolmira

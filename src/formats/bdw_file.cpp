@@ -12,10 +12,14 @@ void LoadBdwFile(ZBadukTable& table, const std::string& fileName) {
 
 void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading) {
   if (reading) {
-    SetRecordTextWithReading(table, RecordFileText(bytes), *reading);
+    LoadBdwText(table, RecordFileText(bytes), *reading);
   } else {
     SetRecordText(table, RecordFileText(bytes));
   }
+}
+
+void LoadBdwText(ZBadukTable& table, const std::string& text, RecordTextReading& reading) {
+  SetRecordTextWithReading(table, text, reading);
 }
 
 }  // namespace dolmira

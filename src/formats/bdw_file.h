@@ -17,4 +17,8 @@ void LoadBdwFile(ZBadukTable& table, const std::string& fileName);
 // The same for the file's bytes; what the record text reader met goes to `reading` when given.
 void LoadBdwBytes(ZBadukTable& table, std::string_view bytes, RecordTextReading* reading = nullptr);
 
+// The same for the file's text as RecordFileText makes it of the bytes; what the record text
+// reader met goes to `reading`.
+void LoadBdwText(ZBadukTable& table, const std::string& text, RecordTextReading& reading);
+
 }  // namespace dolmira

@@ -49,13 +49,15 @@ void ReadBdx(ZBadukTable& table, const IniFile& ini, const std::string& fileName
 
 }  // namespace
 
-void LoadBdxFile(ZBadukTable& table, const std::string& fileName) {
-  LoadBdxBytes(table, platform::ReadWholeFile(fileName), fileName);
+bool LoadBdxFile(ZBadukTable& table, const std::string& fileName) {
+  return LoadBdxBytes(table, platform::ReadWholeFile(fileName), fileName);
 }
 
-void LoadBdxBytes(ZBadukTable& table, std::string_view bytes, const std::string& fileName) {
+bool LoadBdxBytes(ZBadukTable& table, std::string_view bytes, const std::string& fileName) {
   RefuseInnerZeroByte(bytes);
-  ReadBdx(table, IniFile(bytes), fileName);
+  const IniFile ini(bytes);
+  ReadBdx(table, ini, fileName);
+  return ini.HasSection("MAIN");
 }
 
 }  // namespace dolmira

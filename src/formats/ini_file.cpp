@@ -54,6 +54,10 @@ const std::string* IniFile::Find(std::string_view section, std::string_view key)
   return k == s->second.end() ? nullptr : &k->second;
 }
 
+bool IniFile::HasSection(std::string_view section) const {
+  return sections_.contains(Folded(section));
+}
+
 bool IniFile::HasKey(std::string_view section, std::string_view key) const {
   return Find(section, key) != nullptr;
 }

@@ -23,6 +23,8 @@ class IniFile {
   // The file's content; throws platform::FileOpenError when it cannot be opened.
   static IniFile Load(const std::string& fileName);
 
+  // True when the file has the section.
+  bool HasSection(std::string_view section) const;
   // True when the section holds the key.
   bool HasKey(std::string_view section, std::string_view key) const;
   // The key's value, or `def` when the section or key is missing.

@@ -11,6 +11,11 @@ std::string RecordFileText(std::string_view bytes) {
   return WholeFileText(bytes);
 }
 
+std::string RecordFileText(std::string&& bytes) {
+  const std::string given = std::move(bytes);
+  return RecordFileText(std::string_view(given));
+}
+
 std::string ReadRecordFileText(const std::string& fileName) {
   return RecordFileText(platform::ReadWholeFile(fileName));
 }

@@ -10,6 +10,10 @@ namespace dolmira {
 // with ZeroByteError.
 std::string RecordFileText(std::string_view bytes);
 
+// RecordFileText of bytes the caller gives up: they are let go before the text is returned, so
+// that a large record is held once, as its text, while a reader reads it.
+std::string RecordFileText(std::string&& bytes);
+
 // RecordFileText of a file. Its bytes are let go before the text is returned, so that a large
 // file is held once, as its text, while a reader reads it (a file above 64 MB is refused).
 std::string ReadRecordFileText(const std::string& fileName);

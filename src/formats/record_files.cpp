@@ -1,23 +1,23 @@
 // The one way a record file reaches the board: reset, then the reader its extension names.
 #include "formats/record_files.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "board/table_update.h"
 #include "formats/bdl_file.h"
 #include "formats/bdw_file.h"
 #include "formats/bdx_file.h"
 #include "formats/eps_file.h"
+#include "formats/record_file_text.h"
 #include "formats/sgf_file.h"
 #include "platform/memory_stream.h"
 #include "platform/platform.h"
 #include "text/codec.h"
-#include "text/byte_strings.h"
 
 namespace dolmira {
 namespace {
-
-char UpperLetter(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // The closing step of a load, also when a reader throws: stones shown, sound on, cursor back,
 // and the board laid out and painted once for the whole load.
@@ -41,125 +41,125 @@ class LoadGuard {
   ZBadukTable& table_;
 };
 
-// Extensions whose second and third characters after the dot read as a positive number are
-// the numbered parts of a game (.b01 to .b99; .x12 and .b1 pass as well).
-bool IsNumberedPart(const std::string& extension) {
-  const std::string digits = extension.size() > 2 ? extension.substr(2, 2) : std::string();
-  return TextToIntDef(digits, 0) >= 1;
-}
-
-// The name a record read from bytes goes by in the messages of its reader.
-const std::string kBytesName = "(bytes in memory)";
-
-// Where a load reads the record: the bytes in memory when given, else the file; and where the
-// record text reader's findings go, when anywhere.
+// Where a load reads the record: the file `fileName` names, or bytes in memory (its own to let
+// go of when `owned`); whether it shows the viewer's message box for its verdict, and whether
+// it keeps the records the record text reader skipped.
 struct RecordSource {
+  explicit RecordSource(const std::string& name) : fileName(name) {}
   const std::string& fileName;
-  const std::string_view* bytes;
-  RecordTextReading* reading = nullptr;
+  bool inMemory = false;
+  std::string_view bytes;
+  std::string* owned = nullptr;
+  bool announce = false;
+  bool keepSkipped = false;
 };
 
-// What a load gives besides the board: the info text and the facts of SGF and MGT records.
-struct LoadedRecord {
-  std::string info;
-  GameFacts facts;
-};
-
-void WarnUnsupported() {
-  static const std::string message = text::Utf8ToCp949("아직 지원되지 않는 파일 형식입니다");
-  platform::CurrentPlatform().ShowMessage(platform::MessageKind::Warning, message);
+// The text of a record kept as text. The bytes of a file, and bytes the load owns, are let go
+// once the text is made, so that the record is held once while it is read.
+std::string TextOf(const RecordSource& source) {
+  if (!source.inMemory) return ReadRecordFileText(source.fileName);
+  if (source.owned) return RecordFileText(std::move(*source.owned));
+  return RecordFileText(source.bytes);
 }
 
-// Resets the board and reads the record with the reader `extension` names. Files go to the
-// readers' own file functions, so that loading a file stays what it has always been; bytes go
-// to the same readers' byte and stream functions.
-LoadedRecord LoadRecord(ZBadukTable& table, std::string_view extensionView,
-                        const RecordSource& source) {
-  LoadedRecord loaded;
+RecordVerdict Found(bool record) {
+  return record ? RecordVerdict::Loaded : RecordVerdict::NoRecord;
+}
+
+void Announce(RecordVerdict verdict) {
+  using platform::MessageKind;
+  if (verdict == RecordVerdict::NoSignature) {
+    static const std::string message = text::Utf8ToCp949("기보 화일이 아닙니다.");
+    platform::CurrentPlatform().ShowMessage(MessageKind::Error, message);
+  } else if (verdict == RecordVerdict::NotSupported) {
+    static const std::string message = text::Utf8ToCp949("아직 지원되지 않는 파일 형식입니다");
+    platform::CurrentPlatform().ShowMessage(MessageKind::Warning, message);
+  }
+}
+
+// Reads the record with `reader`. A file goes to the reader's own file function, or to its
+// text once that is made; bytes go to the same reader's byte, text and stream functions. An EPS
+// file is read as a stream.
+RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSource& source,
+                       RecordLoad& load) {
+  const bool file = !source.inMemory;
+  switch (reader) {
+    case RecordReader::BdlGame:
+    case RecordReader::BdlDiagram: {
+      const bool signature =
+          file ? LoadBdlFile(table, source.fileName)
+               : LoadBdlBytes(table, source.bytes, reader == RecordReader::BdlGame);
+      return signature ? RecordVerdict::Loaded : RecordVerdict::NoSignature;
+    }
+    case RecordReader::Sgf: {
+      SgfReading reading;
+      load.info = LoadSgfText(table, TextOf(source), reading);
+      load.facts = std::move(reading.facts);
+      return Found(reading.gameTree);
+    }
+    case RecordReader::Bdx:
+      return Found(file ? LoadBdxFile(table, source.fileName)
+                        : LoadBdxBytes(table, source.bytes, source.fileName));
+    case RecordReader::Bdw:
+      LoadBdwText(table, TextOf(source), load.reading);
+      return Found(load.reading.known > 0);
+    case RecordReader::Eps: {
+      if (file) return Found(LoadEpsFile(table, source.fileName));
+      platform::MemoryStream stream{source.owned ? std::move(*source.owned)
+                                                 : std::string(source.bytes)};
+      return Found(LoadEpsStream(table, stream));
+    }
+  }
+  return RecordVerdict::NotSupported;
+}
+
+// Resets the board and reads the record with the reader its name's extension names.
+RecordLoad LoadRecord(ZBadukTable& table, const RecordSource& source) {
+  RecordLoad load;
+  load.reading.keepSkipped = source.keepSkipped;
   const LoadGuard guard(table);
   table.ResetBoard();
-  const std::string extension(extensionView);
-  const auto is = [&extension](std::string_view known) { return SameExtension(extension, known); };
-  const bool file = source.bytes == nullptr;
-  if (is(".BDL") || is(".BDT") || IsNumberedPart(extension)) {
-    if (file) {
-      LoadBdlFile(table, source.fileName);
-    } else {
-      LoadBdlBytes(table, *source.bytes, is(".BDL"));
-    }
-  } else if (is(".SGF") || is(".MGT")) {
-    loaded.info = file ? LoadSgfFile(table, source.fileName, loaded.facts)
-                       : LoadSgfBytes(table, *source.bytes, loaded.facts);
-  } else if (is(".BDX")) {
-    if (file) {
-      LoadBdxFile(table, source.fileName);
-    } else {
-      LoadBdxBytes(table, *source.bytes, source.fileName);
-    }
-  } else if (is(".BDW")) {
-    if (file) {
-      LoadBdwFile(table, source.fileName);
-    } else {
-      LoadBdwBytes(table, *source.bytes, source.reading);
-    }
-  } else if (is(".EPS")) {
-    if (file) {
-      LoadEpsFile(table, source.fileName);
-    } else {
-      platform::MemoryStream stream{std::string(*source.bytes)};
-      LoadEpsStream(table, stream);
-    }
-  } else {
-    WarnUnsupported();
-  }
-  return loaded;
+  const std::optional<RecordReader> reader = ReaderOfExtension(FileExtension(source.fileName));
+  load.verdict = reader ? ReadWith(table, *reader, source, load) : RecordVerdict::NotSupported;
+  if (source.announce) Announce(load.verdict);
+  return load;
 }
 
 }  // namespace
 
-std::string FileExtension(std::string_view fileName) {
-  const std::size_t separator = fileName.find_last_of("/\\");
-  const std::string_view name =
-      separator == std::string_view::npos ? fileName : fileName.substr(separator + 1);
-  const std::size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
+bool IsNoRecord(RecordVerdict verdict) {
+  return verdict == RecordVerdict::NoSignature || verdict == RecordVerdict::NoRecord;
 }
 
-bool SameExtension(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
-  }
-  return true;
+RecordLoad ReadRecordFile(ZBadukTable& table, const std::string& fileName, bool keepSkipped) {
+  RecordSource source(fileName);
+  source.keepSkipped = keepSkipped;
+  return LoadRecord(table, source);
 }
 
-bool IsGamePartExtension(std::string_view extension) {
-  return extension.size() == 4 && (extension[1] == 'b' || extension[1] == 'B') &&
-         TextToIntDef(extension.substr(2), 0) >= 1;
-}
-
-bool IsRecordExtension(std::string_view extension) {
-  for (const std::string_view known : {".BDL", ".BDT", ".SGF", ".MGT", ".BDX", ".BDW", ".EPS"}) {
-    if (SameExtension(extension, known)) return true;
-  }
-  return IsNumberedPart(std::string(extension));
+RecordLoad ReadRecordBytes(ZBadukTable& table, const std::string& fileName, std::string_view bytes,
+                           bool keepSkipped) {
+  RecordSource source(fileName);
+  source.inMemory = true;
+  source.bytes = bytes;
+  source.keepSkipped = keepSkipped;
+  return LoadRecord(table, source);
 }
 
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
-  return text::Utf8ToCp949(LoadRecordFileUtf8Info(table, fileName));
+  RecordSource source(fileName);
+  source.announce = true;
+  return text::Utf8ToCp949(LoadRecord(table, source).info);
 }
 
-std::string LoadRecordFileUtf8Info(ZBadukTable& table, const std::string& fileName) {
-  return LoadRecord(table, FileExtension(fileName), RecordSource{fileName, nullptr}).info;
-}
-
-GameFacts LoadRecordFileFacts(ZBadukTable& table, const std::string& fileName) {
-  return LoadRecord(table, FileExtension(fileName), RecordSource{fileName, nullptr}).facts;
-}
-
-GameFacts LoadRecordBytesFacts(ZBadukTable& table, std::string_view bytes,
-                               std::string_view extension, RecordTextReading* reading) {
-  return LoadRecord(table, extension, RecordSource{kBytesName, &bytes, reading}).facts;
+std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName,
+                                std::string bytes) {
+  RecordSource source(fileName);
+  source.inMemory = true;
+  source.bytes = bytes;
+  source.owned = &bytes;
+  source.announce = true;
+  return text::Utf8ToCp949(LoadRecord(table, source).info);
 }
 
 }  // namespace dolmira

@@ -1,50 +1,64 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
+#include "formats/record_formats.h"
 #include "formats/record_text.h"
 
 namespace dolmira {
 
-// The part of `fileName` after its last path separator ("/" or "\"), from its last "." on (the
-// "." included); empty when that part has no ".".
-std::string FileExtension(std::string_view fileName);
+// What a load found the file to be.
+enum class RecordVerdict : std::uint8_t {
+  Loaded,        // a record of the format its name gives
+  NoSignature,   // no record: a file of the fixed-layout family (.bdl, .bdt, the numbered
+                 // parts) that does not begin with its signature; nothing was loaded
+  NoRecord,      // no record: the reader found none of its format in the bytes (an SGF text
+                 // without a game tree, a .bdx file without its section MAIN, a .bdw file
+                 // without a record it knows, an EPS file without the converter's first lines)
+  NotSupported,  // no reader takes the name's extension; nothing was read
+};
 
-// Whether `a` and `b` are equal when the letters A to Z are compared without regard to case.
-bool SameExtension(std::string_view a, std::string_view b);
+// Whether the verdict says that the bytes hold no record of the format their name gives.
+bool IsNoRecord(RecordVerdict verdict);
 
-// Whether `extension` names one of the parts of a game cut into diagram files: ".b01" to ".b99"
-// (the letter in either case). The readers take a wider set; this is the set the tool and the
-// library offer as record files.
-bool IsGamePartExtension(std::string_view extension);
+// What a load gave besides the board.
+struct RecordLoad {
+  RecordVerdict verdict = RecordVerdict::Loaded;
+  std::string info;           // the info text of the facts, in UTF-8 (SGF and MGT only)
+  GameFacts facts;            // the facts exactly as the file has them (SGF and MGT only)
+  RecordTextReading reading;  // what the record text reader met (.bdw only); the records it
+                              // skipped only when the load was asked to keep them
+};
 
-// Whether a reader takes records of `extension` (such as ".sgf", in either case): the names
-// LoadRecordFile reads rather than warning that it does not know them.
-bool IsRecordExtension(std::string_view extension);
+// Resets the board and loads the record file `fileName` with the reader its extension names
+// (see ReaderOfExtension). The name is the one the file system knows (UTF-8), not code page 949
+// like the texts of the system. Shows no message box: the verdict says what the file was. The
+// board shows its stones again, sounds again and the cursor is the default afterwards, also
+// when a reader throws (the error is passed on: the platform's file errors, ZeroByteError,
+// ConversionError, SgfBoardSizeError, ZMoveLimitError). With `keepSkipped` the records that the
+// record text reader skipped are kept in the outcome, one string each.
+RecordLoad ReadRecordFile(ZBadukTable& table, const std::string& fileName,
+                          bool keepSkipped = false);
 
-// Resets the board and loads the record file `fileName` with the reader its extension names;
-// returns the info text the reader built (empty for every kind but SGF and MGT). The name is the
-// one the file system knows (UTF-8), not code page 949 like the texts of the system. Shows a
-// warning for an extension no reader takes. The board shows its stones again, sounds again and
-// the cursor is the default afterwards, also when a reader throws (the error is passed on).
+// ReadRecordFile on a record's bytes in memory, read under its file name (UTF-8): the name's
+// extension chooses the reader and the name stands for the record in the readers' errors; no
+// file is opened.
+RecordLoad ReadRecordBytes(ZBadukTable& table, const std::string& fileName, std::string_view bytes,
+                           bool keepSkipped = false);
+
+// ReadRecordFile that also shows the viewer's message box for the verdict, before the board
+// is shown again: an error that this is no record file for a fixed-layout file without its
+// signature, a warning that the format is not supported yet for an extension no reader takes.
+// Returns the info text in code page 949 (empty for every kind but SGF and MGT).
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
 
-// LoadRecordFile with the info text in UTF-8: the facts exactly as the file has them, also
-// characters that code page 949 lacks (which LoadRecordFile's text shows as '?').
-std::string LoadRecordFileUtf8Info(ZBadukTable& table, const std::string& fileName);
-
-// Loads like LoadRecordFile and gives the facts of an SGF or MGT file exactly as the file has
-// them, in UTF-8; empty facts for the other formats, which hold none.
-GameFacts LoadRecordFileFacts(ZBadukTable& table, const std::string& fileName);
-
-// LoadRecordFileFacts on a record's bytes in memory, read by the same readers as a file: the
-// reader is the one that `extension` (such as ".sgf") names, .bdl read as a game and .bdt or a
-// numbered part as a diagram. What the record text reader of a .bdw record met goes to
-// `reading` when given.
-GameFacts LoadRecordBytesFacts(ZBadukTable& table, std::string_view bytes,
-                               std::string_view extension, RecordTextReading* reading = nullptr);
+// LoadRecordFile on a record's bytes in memory under its file name, as ReadRecordBytes reads
+// them. The bytes are the load's own: those of a record kept as text are let go once its text
+// is made, so that a large record is held once while it is read.
+std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName, std::string bytes);
 
 }  // namespace dolmira

@@ -313,7 +313,7 @@ void ReadRecords(ZBadukTable& table, const std::string& text, RecordTextReading*
     if (!reading) continue;
     if (known) {
       ++reading->known;
-    } else {
+    } else if (reading->keepSkipped) {
       reading->skipped.emplace_back(record);
     }
   }

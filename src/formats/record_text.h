@@ -16,10 +16,12 @@ namespace dolmira {
 std::string GetRecordText(ZBadukTable& table);
 
 // What reading a record text met besides the board: how many records it knew, and each record
-// it skipped for a key it does not know (trimmed, code page 949), in the order of the text.
+// it skipped for a key it does not know (trimmed, code page 949), in the order of the text; a
+// reader that only needs to know whether any record was known keeps none (`keepSkipped`).
 struct RecordTextReading {
   int known = 0;
   std::vector<std::string> skipped;
+  bool keepSkipped = true;
 };
 
 // Replaces the board's record with the one in `text`; an empty text changes nothing. Records

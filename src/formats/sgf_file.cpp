@@ -380,14 +380,6 @@ class GameReader : public SgfMainLineVisitor {
   std::vector<Marking> markings_;
 };
 
-// Reads a game from its text, as RecordFileText gives it; returns the info text.
-std::string ReadSgfText(ZBadukTable& table, const std::string& text, GameFacts& facts) {
-  GameReader reader(table, text);
-  WalkSgfMainLine(text, reader);
-  facts = reader.Facts();
-  return reader.Info();
-}
-
 }  // namespace
 
 SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
@@ -396,16 +388,15 @@ SgfBoardSizeError::SgfBoardSizeError(const std::string& size)
                          " is not supported (square boards of 2 to 19 lines only)") {}
 
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
-  GameFacts facts;
-  return LoadSgfBytes(table, bytes, facts);
+  SgfReading reading;
+  return LoadSgfText(table, RecordFileText(bytes), reading);
 }
 
-std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts) {
-  return ReadSgfText(table, RecordFileText(bytes), facts);
-}
-
-std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, GameFacts& facts) {
-  return ReadSgfText(table, ReadRecordFileText(fileName), facts);
+std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading) {
+  GameReader reader(table, text);
+  reading.gameTree = WalkSgfMainLine(text, reader);
+  reading.facts = reader.Facts();
+  return reader.Info();
 }
 
 }  // namespace dolmira

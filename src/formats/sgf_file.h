@@ -27,10 +27,15 @@ class SgfBoardSizeError : public std::runtime_error {
 // (zero bytes that pad the end are read as its end).
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 
-// LoadSgfBytes that also gives every fact of the root in `facts`.
-std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes, GameFacts& facts);
+// What reading an SGF or MGT file met besides the board: every fact of the root, and whether
+// the text holds a game tree at all (text without one is no record of the format).
+struct SgfReading {
+  GameFacts facts;
+  bool gameTree = false;
+};
 
-// LoadSgfBytes on the file `fileName`; throws platform::FileOpenError when it cannot be opened.
-std::string LoadSgfFile(ZBadukTable& table, const std::string& fileName, GameFacts& facts);
+// LoadSgfBytes on the record's text as RecordFileText makes it of the bytes (its zero bytes
+// already refused); tells `reading` what it met.
+std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading);
 
 }  // namespace dolmira

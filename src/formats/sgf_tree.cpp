@@ -12,7 +12,7 @@ const SgfProperty* SgfNode::Find(std::string_view name) const {
   return nullptr;
 }
 
-void WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor) {
+bool WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor) {
   // The first variation of a branch opens right after the nodes before it, so walking the
   // tokens in order and stopping at the first ")" that follows a node reads exactly the main
   // line: every "(" on the way opens the first variation of its branch.
@@ -21,6 +21,8 @@ void WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor) {
   bool nodeOpen = false;        // names go to the open node
   bool valueTakesName = false;  // values go to its last property
   bool anyNode = false;
+  bool afterOpen = false;  // the token before was a "("
+  bool gameTree = false;
   const auto closeNode = [&](std::size_t end) {
     if (nodeOpen) visitor.NodeEnd(text.substr(nodeStart, end - nodeStart));
     nodeOpen = valueTakesName = false;
@@ -30,17 +32,20 @@ void WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor) {
       closeNode(token.offset);
       nodeStart = token.offset + 1;
       nodeOpen = anyNode = true;
+      gameTree = gameTree || afterOpen;
     } else if (token.kind == SgfTokenKind::Open || token.kind == SgfTokenKind::Close) {
       closeNode(token.offset);
-      if (token.kind == SgfTokenKind::Close && anyNode) return;
+      if (token.kind == SgfTokenKind::Close && anyNode) return gameTree;
     } else if (token.kind == SgfTokenKind::Name) {
       valueTakesName = nodeOpen;
       if (nodeOpen) visitor.Property(token.text);
     } else if (token.kind == SgfTokenKind::Value && valueTakesName) {
       visitor.Value(token.text);
     }
+    afterOpen = token.kind == SgfTokenKind::Open;
   }
   closeNode(text.size());
+  return gameTree;
 }
 
 namespace {

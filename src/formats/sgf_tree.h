@@ -38,8 +38,9 @@ class SgfMainLineVisitor {
 // Walks the main line of the first game tree in a text: its nodes from the root on, taking the
 // first variation at every branch and no other. Properties before the first node and values
 // without a name are dropped. Nothing is kept, so the walk takes no memory of its own however
-// large a node or a game.
-void WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor);
+// large a node or a game. Returns whether it met a game tree: a node that opens right after a
+// "(" (bytes that start no token may stand between them).
+bool WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor);
 
 // The nodes WalkSgfMainLine gives, kept. Names, values and node texts refer into the text,
 // which must outlive it.

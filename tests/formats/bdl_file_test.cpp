@@ -90,7 +90,8 @@ TEST_F(BdlFileTest, TheGridFollowsTheHeaderOfItsSignature) {
   for (const char* signature : {"%%BADUK10", "%%BADUK21"}) {
     SCOPED_TRACE(signature);
     table.ResetBoard();
-    LoadBdlBytes(table, BdlBuilder(signature).Cell(1, 1, 2).Cell(19, 19, 1).Bytes(), false);
+    EXPECT_TRUE(
+        LoadBdlBytes(table, BdlBuilder(signature).Cell(1, 1, 2).Cell(19, 19, 1).Bytes(), false));
     EXPECT_EQ(table.Cell(1, 1)->StoneType(), stWhite);
     EXPECT_EQ(table.Cell(19, 19)->StoneType(), stBlack);
     EXPECT_EQ(PresetCells(table).size(), 2u);
@@ -103,6 +104,7 @@ TEST_F(BdlFileTest, TheHeaderSetsTheViewWindow) {
   EXPECT_EQ(table.ViewRect(), (platform::Rect{3, 2, 10, 12}));
 }
 
+// The reader says so; the viewer's load shows the error box (through LoadRecordFile).
 TEST_F(BdlFileTest, AWrongSignatureShowsTheErrorAndLoadsNothing) {
   const std::string tail = BdlBuilder().View(3, 3, 9, 9).Cell(4, 4, 1).Bytes().substr(10);
   const std::vector<std::string> heads = {
@@ -117,7 +119,10 @@ TEST_F(BdlFileTest, AWrongSignatureShowsTheErrorAndLoadsNothing) {
   for (const std::string& head : heads) {
     SCOPED_TRACE(head);
     table.ResetBoard();
-    LoadBdlBytes(table, head + tail, true);
+    EXPECT_FALSE(LoadBdlBytes(table, head + tail, true));
+    EXPECT_EQ(table.Cell(4, 4)->StoneType(), stNone);
+    EXPECT_EQ(table.ViewRect(), (platform::Rect{1, 1, 19, 19}));
+    LoadRecordFileBytes(table, "game.bdl", head + tail);
     expected.push_back({MessageKind::Error, message});
     EXPECT_EQ(platform.Messages(), expected);
     EXPECT_EQ(table.Cell(4, 4)->StoneType(), stNone);

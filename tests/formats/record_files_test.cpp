@@ -108,7 +108,7 @@ TEST_F(RecordFilesTest, ALoadRepaintsTheBoardOnce) {
     const int before = window.Invalidations();
     bool threw = false;
     try {
-      LoadRecordBytesFacts(table, c.bytes, c.extension);
+      ReadRecordBytes(table, c.extension, c.bytes);
     } catch (const ZMoveLimitError&) {
       threw = true;
     }
@@ -170,6 +170,64 @@ TEST_F(RecordFilesTest, TheExtensionChoosesTheReader) {
   }
 }
 
+// The verdict is the reader's own: whether the bytes are of its format, not whether they put
+// anything on the board. No message box is shown for any of them.
+TEST_F(RecordFilesTest, TheVerdictSaysWhetherTheBytesAreARecordOfTheirFormat) {
+  using enum RecordVerdict;
+  const std::string emptyDiagram = std::string("%%BADUK10\0", 10) + std::string(36, '\0');
+  const std::string epsHead = "%%!PS-Adobe-2.0\r\n%%Creator: TAMBER Convert\r\n";
+  const struct {
+    std::string name;
+    std::string bytes;
+    RecordVerdict verdict;
+  } cases[] = {
+      {"game.sgf", "(;)", Loaded},  // a game tree without a move or a fact
+      {"game.MGT", "junk (\r\n ; GM[1])", Loaded},
+      {"game.sgf", "", NoRecord},
+      {"game.sgf", ";B[aa];W[bb]", NoRecord},  // nodes outside a game tree
+      {"game.sgf", "C[(;B[aa])]", NoRecord},   // "(;" inside a value
+      {"game.sgf", "( x ;B[aa])", NoRecord},   // a name between "(" and ";"
+      {"game.bdl", kNotARecord, NoSignature},
+      {"part.b07", "", NoSignature},
+      {"odd.x12", kNotARecord, NoSignature},
+      {"empty.bdt", emptyDiagram, Loaded},
+      {"game.bdx", "[main]\r\nEVENTNUM=0\r\n", Loaded},
+      {"game.bdx", "[OTHER]\r\nEVENTNUM=1\r\nO1=1,3,3\r\n", NoRecord},
+      {"game.bdx", "", NoRecord},
+      {"game.bdw", "P=B,5;", Loaded},
+      {"game.bdw", "", NoRecord},
+      {"game.bdw", "X=1;Y=2;", NoRecord},
+      {"page.eps", epsHead, Loaded},
+      {"page.eps", "%%!PS-Adobe-2.0\r\n1 0 17 17 7.00 fo x\r\n", NoRecord},
+      {"notes.txt", "O1=B,4,4;", NotSupported},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + ": " + c.bytes);
+    EXPECT_EQ(ReadRecordBytes(table, c.name, c.bytes).verdict, c.verdict);
+    const TempFile file(c.name, c.bytes);
+    EXPECT_EQ(ReadRecordFile(table, file.Path()).verdict, c.verdict) << "read from a file";
+    ExpectClosed();
+  }
+  EXPECT_TRUE(platform.Messages().empty());
+}
+
+// The facts, the info text and what the record text reader skipped come with the verdict; the
+// skipped records only when asked for, since a text of nothing else would be kept twice.
+TEST_F(RecordFilesTest, TheOutcomeCarriesWhatTheReaderMet) {
+  const RecordLoad sgf = ReadRecordBytes(table, "game.sgf", "(;PB[이세돌]KM[6.5];B[aa])");
+  EXPECT_EQ(sgf.facts.black, "이세돌");
+  EXPECT_EQ(sgf.info, ";;;이세돌 ;; ;;;;;;");
+  EXPECT_EQ(sgf.facts.komi, "6.5");
+  const std::string bdw = "O1=B,4,4;Q=1;O2=W,5,5;Z=2;";
+  const RecordLoad kept = ReadRecordBytes(table, "game.bdw", bdw, true);
+  EXPECT_EQ(kept.reading.known, 2);
+  EXPECT_EQ(kept.reading.skipped, (std::vector<std::string>{"Q=1", "Z=2"}));
+  const RecordLoad counted = ReadRecordBytes(table, "game.bdw", bdw);
+  EXPECT_EQ(counted.reading.known, 2);
+  EXPECT_TRUE(counted.reading.skipped.empty());
+  EXPECT_EQ(table.OrderNum(), 2);
+}
+
 TEST_F(RecordFilesTest, AnUnknownKindLeavesAnEmptyBoard) {
   table.SetStartStoneType(stWhite);
   PlayMoves(table, {{3, 3}, {4, 4}});
@@ -206,7 +264,7 @@ TEST_F(RecordFilesTest, TheBoardsInfoTextIsCodePage949AndTheUtf8OneKeepsEveryCha
   // A UTF-8 file without CA; 镐 has no code in code page 949.
   const TempFile file("utf8.sgf", "(;PB[李昌镐]PW[이세돌];B[aa])");
   EXPECT_EQ(LoadRecordFile(table, file.Path()), text::Utf8ToCp949(";;;李昌? ;;이세돌 ;;;;;;"));
-  EXPECT_EQ(LoadRecordFileUtf8Info(table, file.Path()), ";;;李昌镐 ;;이세돌 ;;;;;;");
+  EXPECT_EQ(ReadRecordFile(table, file.Path()).info, ";;;李昌镐 ;;이세돌 ;;;;;;");
   EXPECT_EQ(table.OrderNum(), 1);
   ExpectClosed();
 }

@@ -151,13 +151,13 @@ TEST_F(RecordRoundTripTest, GeneratedGamesReadBackFromSgfAsFromTheRecordText) {
     // SGF -> board -> SGF -> board: the same text and the same boards; the board read is the
     // generated one, captures and all.
     ZBadukTable viaSgf;
-    EXPECT_EQ(LoadRecordBytesFacts(viaSgf, sgf, ".sgf"), facts);
+    EXPECT_EQ(ReadRecordBytes(viaSgf, ".sgf", sgf).facts, facts);
     EXPECT_EQ(viaSgf.Moves(), MovesWithoutSeconds(table));
     EXPECT_EQ(Position(viaSgf), Position(table));
     const std::string again = WriteSgf(viaSgf, facts, "Dolmira:test");
     EXPECT_EQ(again, sgf);
     ZBadukTable viaSgfTwice;
-    EXPECT_EQ(LoadRecordFileFacts(viaSgfTwice, Write("game.sgf", again)), facts);
+    EXPECT_EQ(ReadRecordFile(viaSgfTwice, Write("game.sgf", again)).facts, facts);
     ExpectSameRecord(viaSgf, viaSgfTwice);
 
     passes += Count(sgf, "B[]") + Count(sgf, "W[]");

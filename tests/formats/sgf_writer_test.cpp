@@ -46,7 +46,7 @@ TEST_F(SgfWriterTest, KeepsSetUpStonesThatWereCapturedAndTheShownMove) {
   EXPECT_EQ(table.OrderNo(), 2);
 
   ZBadukTable read;
-  LoadRecordBytesFacts(read, sgf, ".sgf");
+  ReadRecordBytes(read, ".sgf", sgf);
   EXPECT_EQ(read.Moves(), table.Moves());
 }
 
@@ -58,7 +58,7 @@ TEST_F(SgfWriterTest, FactsReadBackExactly) {
   table.SetBoardSize(9);
   table.PutStone(3, 3, true, 0);
   ZBadukTable read;
-  EXPECT_EQ(LoadRecordBytesFacts(read, WriteSgf(table, facts, "a]b"), ".sgf"), facts);
+  EXPECT_EQ(ReadRecordBytes(read, ".sgf", WriteSgf(table, facts, "a]b")).facts, facts);
   EXPECT_EQ(read.BoardSize(), 9);
   EXPECT_EQ(GetRecordText(read), GetRecordText(table));
 }
@@ -88,11 +88,11 @@ TEST_F(SgfWriterTest, EverySampleReadsBackFromSgfToTheSameRecordText) {
   for (const auto& entry : std::filesystem::directory_iterator(DOLMIRA_SAMPLES_DIR)) {
     const std::string path = entry.path().string();
     SCOPED_TRACE(path);
-    const GameFacts facts = LoadRecordFileFacts(table, path);
+    const GameFacts facts = ReadRecordFile(table, path).facts;
     const std::string text = GetRecordText(table);
     const std::string sgf = WriteSgf(table, facts, "Dolmira:test");
     ZBadukTable read;
-    EXPECT_EQ(LoadRecordBytesFacts(read, sgf, ".sgf"), facts);
+    EXPECT_EQ(ReadRecordBytes(read, ".sgf", sgf).facts, facts);
     EXPECT_EQ(GetRecordText(read), text) << sgf;
     ++samples;
   }

@@ -64,7 +64,7 @@ TEST_P(StartNumberTextTest, TheRecordTextNumbersEveryMoveOnceAndReadsBack) {
 
   ZBadukTable bdw;
   bdw.SetBoardSize(5);
-  LoadRecordBytesFacts(bdw, text + "\r\n", ".bdw");
+  ReadRecordBytes(bdw, ".bdw", text + "\r\n");
   EXPECT_EQ(GetRecordText(bdw), text);
 }
 
@@ -75,7 +75,7 @@ TEST_P(StartNumberTextTest, SgfKeepsTheFirstNumberAndEveryMove) {
   EXPECT_EQ(sgf.find("MN[", sgf.find("MN[") + 1), std::string::npos) << "one MN only: " << sgf;
 
   ZBadukTable read;
-  LoadRecordBytesFacts(read, sgf, ".sgf");
+  ReadRecordBytes(read, ".sgf", sgf);
   EXPECT_EQ(WriteSgf(read, {}, "test"), sgf);
   EXPECT_EQ(GetRecordText(read), GetRecordText(table));
   ExpectSameGame(read, table);

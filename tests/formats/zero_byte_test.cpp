@@ -52,7 +52,7 @@ class ZeroByteTest : public BoardTest, public ::testing::WithParamInterface<Zero
   std::string Loaded(const std::string& bytes) {
     ZBadukTable board;
     board.SetBoardSize(9);
-    LoadRecordBytesFacts(board, bytes, GetParam().extension);
+    ReadRecordBytes(board, GetParam().extension, bytes);
     return BoardDiagram(board);
   }
 
@@ -64,7 +64,7 @@ TEST_P(ZeroByteTest, AZeroByteInsideTheRecordRefusesIt) {
   const ZeroByteCase& c = GetParam();
   const std::string bytes = c.before + std::string(1, '\0') + c.after;
   try {
-    LoadRecordBytesFacts(table, bytes, c.extension);
+    ReadRecordBytes(table, c.extension, bytes);
     ADD_FAILURE() << "the record was read up to the zero byte";
   } catch (const ZeroByteError& error) {
     EXPECT_EQ(error.Offset(), c.before.size());
@@ -73,7 +73,7 @@ TEST_P(ZeroByteTest, AZeroByteInsideTheRecordRefusesIt) {
         std::string::npos)
         << error.what();
   }
-  EXPECT_THROW(LoadRecordFileFacts(table, Write(bytes)), ZeroByteError) << "read from a file";
+  EXPECT_THROW(ReadRecordFile(table, Write(bytes)), ZeroByteError) << "read from a file";
 }
 
 TEST_P(ZeroByteTest, ZeroBytesThatPadTheEndLoseNothing) {

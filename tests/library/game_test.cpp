@@ -192,6 +192,30 @@ TEST(LibraryGame, ReportsEachKindOfFailure) {
   std::filesystem::remove_all(folder);
 }
 
+// Whether bytes are a record is the format's own mark (a game tree, the section of moves, the
+// converter's first lines, a record it knows), not whether the board ends up holding anything.
+TEST(LibraryGame, ARecordIsKnownByItsFormatNotByWhatItHolds) {
+  const struct {
+    const char* bytes;
+    Format format;
+  } empty[] = {
+      {"(;GM[1])", Format::Sgf},
+      {"[MAIN]\r\nEVENTNUM=0\r\n", Format::Bdx},
+      {"%%!PS-Adobe-2.0\r\n%%Creator: TAMBER Convert\r\n", Format::Eps},
+      {"V=1,1,9,9;", Format::Bdw},
+  };
+  for (const auto& c : empty) {
+    EXPECT_NO_THROW(EXPECT_TRUE(Game::fromBytes(c.bytes, c.format).moves().empty())) << c.bytes;
+  }
+  for (const Format format : {Format::Sgf, Format::Mgt, Format::Bdl, Format::Bdt, Format::Bdx,
+                              Format::Bdw, Format::Eps}) {
+    EXPECT_EQ(KindOf([&] { Game::fromBytes("", format); }), ErrorKind::BadRecord)
+        << extensionOf(format);
+  }
+  EXPECT_EQ(KindOf([] { Game::fromBytes(";B[aa];W[bb]", Format::Sgf); }), ErrorKind::BadRecord)
+      << "moves outside a game tree";
+}
+
 TEST(LibraryGame, SavesInTheFormatOfTheName) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("dolmira-save-test-" + std::to_string(getpid()));

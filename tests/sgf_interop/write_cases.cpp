@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
       ZBadukTable table;
-      const GameFacts facts = dolmira::LoadRecordFileFacts(table, entry.path().string());
+      const GameFacts facts = dolmira::ReadRecordFile(table, entry.path().string()).facts;
       const std::string name = "sample-" + entry.path().filename().string();
       if (!WriteCase(out, name, table, facts)) return 1;
       names.push_back(name);
