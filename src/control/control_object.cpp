@@ -1,9 +1,11 @@
 #include "control/control_object.h"
 
+#include "formats/conversion_error.h"
 #include "formats/object_tag.h"
 #include "formats/option_string.h"
 #include "formats/record_files.h"
 #include "formats/record_text.h"
+#include "platform/file_stream.h"
 #include "platform/widgets/widget.h"
 #include "text/codec.h"
 #include "text/byte_strings.h"
@@ -11,12 +13,27 @@
 namespace dolmira::control {
 namespace {
 
+// The message of an error that names a file: the name is the file system's (UTF-8) and the
+// rest of the message is the system's text, so the name is given in code page 949 like the rest.
+std::string NamingFile(const std::exception& error, const std::string& fileName) {
+  std::string message = error.what();
+  const std::size_t at = fileName.empty() ? std::string::npos : message.find(fileName);
+  if (at != std::string::npos) message.replace(at, fileName.size(), text::Utf8ToCp949(fileName));
+  return message;
+}
+
 // Runs a member's body; an error it raises becomes a failure with the error's message.
 template <typename Body>
 HResult Guarded(Body&& body) {
   try {
     body();
     return {};
+  } catch (const platform::FileOpenError& error) {
+    return {false, NamingFile(error, error.FileName())};
+  } catch (const platform::FileTooLargeError& error) {
+    return {false, NamingFile(error, error.FileName())};
+  } catch (const ConversionError& error) {
+    return {false, NamingFile(error, error.FileName())};
   } catch (const std::exception& error) {
     return {false, error.what()};
   } catch (...) {

@@ -72,11 +72,17 @@ TEST_F(LoadFileBytesTest, TheNameKeepsEveryCharacterAndNoFileIsOpened) {
     EXPECT_TRUE(load.ok) << load.message;
     EXPECT_EQ(Table().OrderNum(), 2) << text::Utf16ToUtf8(name);
   }
-  // The name stands for the record in the reader's errors.
+  // The name stands for the record in the reader's errors, in the code page of the message
+  // around it, as it does when a file cannot be opened.
   const HResult broken =
       control->LoadFileBytes(u"/pages/기보.bdx", "[MAIN]\r\nEVENTNUM=1\r\nO1=1,x,0\r\n");
   EXPECT_FALSE(broken.ok);
-  EXPECT_NE(broken.message.find("/pages/기보.bdx"), std::string::npos) << broken.message;
+  EXPECT_NE(broken.message.find(Cp("key O1 in /pages/기보.bdx")), std::string::npos)
+      << broken.message;
+  const HResult missing = control->LoadFile(u"/no-such-folder/기보.sgf");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message.rfind(Cp("cannot open \"/no-such-folder/기보.sgf\""), 0), 0u)
+      << missing.message;
 }
 
 }  // namespace

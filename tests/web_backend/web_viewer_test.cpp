@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/sample_game.h"
 #include "web_platform.h"
@@ -39,15 +40,15 @@ val Bytes(const std::string& text) {
   return array;
 }
 
-// How many folders at the root of the module's file system start with `prefix`.
-int FoldersAtRoot(const std::string& prefix) {
-  int count = 0;
+// The names at the root of the module's file system.
+std::vector<std::string> RootEntries() {
+  std::vector<std::string> names;
   if (DIR* root = opendir("/")) {
     while (const dirent* entry = readdir(root))
-      count += std::string(entry->d_name).rfind(prefix, 0) == 0;
+      names.emplace_back(entry->d_name);
     closedir(root);
   }
-  return count;
+  return names;
 }
 
 int Length(const val& list) {
@@ -121,12 +122,13 @@ TEST_F(WebViewerTest, TheHostsAnswerToAKeyIsWhatTheBoardProcesses) {
   }
 }
 
-TEST_F(WebViewerTest, ALoadedFileIsReadUnderItsOwnNameAndRemovedAfterwards) {
+TEST_F(WebViewerTest, ALoadedFileIsReadFromMemoryUnderItsOwnName) {
+  const std::vector<std::string> before = RootEntries();
   const val done =
       viewer->LoadBytes("games/final.sgf", Bytes("(;GM[1]SZ[19];B[dd];W[pp];B[dp])"), true);
   EXPECT_TRUE(done["ok"].as<bool>());
   EXPECT_EQ(Board()["orderNum"].as<int>(), 3);
-  EXPECT_EQ(FoldersAtRoot("dolmira-"), 0) << "the file's folder stays behind";
+  EXPECT_EQ(RootEntries(), before) << "the load wrote to the module's file system";
 
   // A name whose extension no reader knows: the message box, and no failure.
   EXPECT_TRUE(viewer->LoadBytes("notes.txt", Bytes("hello"), true)["ok"].as<bool>());
