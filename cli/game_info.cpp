@@ -40,17 +40,26 @@ int MoveCount(const ZBadukTable& table) {
   return table.OrderNum() >= table.StartOrderNo() ? table.OrderNum() - table.StartOrderNo() + 1 : 0;
 }
 
-std::string InfoLines(const GameFacts& facts, const ZBadukTable& table) {
+TreeCounts CountTree(const GameTree& tree, const ZBadukTable& table) {
+  if (tree.Empty()) return {static_cast<std::size_t>(MoveCount(table)) + 1, 0, 0};
+  return {tree.NodeCount(), tree.CommentCount(), tree.VariationCount()};
+}
+
+std::string InfoLines(const GameFacts& facts, const ZBadukTable& table, const TreeCounts& tree) {
   std::string lines;
   for (const auto& [label, value] : Labelled(facts)) {
     if (!value->empty()) lines += std::string(label) + ": " + OneLine(*value) + "\n";
   }
   lines += "size: " + std::to_string(table.BoardSize()) + "\n";
   lines += "moves: " + std::to_string(MoveCount(table)) + "\n";
+  lines += "nodes: " + std::to_string(tree.nodes) + "\n";
+  lines += "comments: " + std::to_string(tree.comments) + "\n";
+  lines += "variations: " + std::to_string(tree.variations) + "\n";
   return lines;
 }
 
-std::string InfoJson(const std::string& name, const GameFacts& facts, const ZBadukTable& table) {
+std::string InfoJson(const std::string& name, const GameFacts& facts, const ZBadukTable& table,
+                     const TreeCounts& tree) {
   nlohmann::ordered_json object;
   object["file"] = name;
   for (const auto& [label, value] : Labelled(facts)) {
@@ -61,6 +70,9 @@ std::string InfoJson(const std::string& name, const GameFacts& facts, const ZBad
   }
   object["size"] = table.BoardSize();
   object["moves"] = MoveCount(table);
+  object["nodes"] = tree.nodes;
+  object["comments"] = tree.comments;
+  object["variations"] = tree.variations;
   // Facts are kept as the file has them; bytes that are not UTF-8 become U+FFFD here.
   return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -14,8 +14,8 @@
 #include "input_read.h"
 #include "native/png_file.h"
 #include "render/table_painter.h"
-#include "text/codec.h"
 #include "text/byte_strings.h"
+#include "text/codec.h"
 
 namespace dolmira::cli {
 namespace {
@@ -46,9 +46,15 @@ const char* FailureOf(RecordVerdict verdict) {
   return nullptr;
 }
 
-// Loads the record onto the board; returns its game facts. A file that holds no record of its
-// format is a failure.
-GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& options) {
+// What a load gives besides the board.
+struct Loaded {
+  GameFacts facts;
+  GameTree tree;  // empty for a record that has none
+};
+
+// Loads the record onto the board; returns its game facts and tree. A file that holds no
+// record of its format is a failure.
+Loaded Load(ZBadukTable& table, const RecordSource& source, const Options& options) {
   if (source.data) {
     SetRecordText(table, ReplaceAll(text::Utf8ToCp949(*source.data), "\r\n", ""));
     return {};
@@ -65,7 +71,7 @@ GameFacts Load(ZBadukTable& table, const RecordSource& source, const Options& op
   }
   RecordLoad load = LoadBytes(table, name, bytes);
   if (const char* failure = FailureOf(load.verdict)) throw std::runtime_error(failure);
-  return std::move(load.facts);
+  return {std::move(load.facts), std::move(load.tree)};
 }
 
 // The move shown when none is asked for: the last, or the position before the first move of a
@@ -120,16 +126,34 @@ RecordResult Render(const Options& options, const RecordSource& source) {
   return result;
 }
 
+// What BDW cannot keep of a tree, as a note; empty when it keeps everything.
+std::string LostInBdw(const GameTree& tree) {
+  const std::size_t comments = tree.CommentCount();
+  const std::size_t variations = tree.VariationCount();
+  if (comments == 0 && variations == 0) return {};
+  const auto count = [](std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  return "BDW keeps one line and no comments; " + count(comments, "comment", "comments") + " and " +
+         count(variations, "variation", "variations") + " are left out";
+}
+
 RecordResult Convert(const Options& options, const RecordSource& source, OutputFormat format) {
   ZBadukTable table;
   table.SetRecordTime(false);
-  const GameFacts facts = Load(table, source, options);
+  const Loaded loaded = Load(table, source, options);
+  const std::string application = std::string("Dolmira:") + DOLMIRA_VERSION;
   RecordResult result;
   if (format == OutputFormat::Sgf) {
-    result.bytes = WriteSgf(table, facts, std::string("Dolmira:") + DOLMIRA_VERSION);
+    // A record read from SGF is written back as its tree; the others as the board holds them.
+    result.bytes = loaded.tree.Empty() ? WriteSgf(table, loaded.facts, application)
+                                       : WriteSgfTree(loaded.tree, application);
   } else {
     result.bytes = GetRecordText(table);
-    if (HoldsFacts(facts)) result.notes.push_back("BDW keeps no game facts; they are left out");
+    if (HoldsFacts(loaded.facts))
+      result.notes.push_back("BDW keeps no game facts; they are left out");
+    if (std::string lost = LostInBdw(loaded.tree); !lost.empty())
+      result.notes.push_back(std::move(lost));
   }
   return result;
 }
@@ -137,14 +161,14 @@ RecordResult Convert(const Options& options, const RecordSource& source, OutputF
 RecordResult Read(const Options& options, const RecordSource& source) {
   ZBadukTable table;
   table.SetRecordTime(false);
-  const GameFacts facts = Load(table, source, options);
+  const Loaded loaded = Load(table, source, options);
   RecordResult result;
   if (options.command == Command::Text) {
     result.text = text::Cp949ToUtf8(GetRecordText(table)) + "\n";
   } else if (options.json) {
-    result.text = InfoJson(source.name, facts, table);
+    result.text = InfoJson(source.name, loaded.facts, table, CountTree(loaded.tree, table));
   } else {
-    result.text = InfoLines(facts, table);
+    result.text = InfoLines(loaded.facts, table, CountTree(loaded.tree, table));
   }
   return result;
 }

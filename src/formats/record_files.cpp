@@ -95,6 +95,7 @@ RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSour
       SgfReading reading;
       load.info = LoadSgfText(table, TextOf(source), reading);
       load.facts = std::move(reading.facts);
+      load.tree = std::move(reading.tree);
       return Found(reading.gameTree);
     }
     case RecordReader::Bdx:

@@ -6,6 +6,7 @@
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
+#include "formats/game_tree.h"
 #include "formats/record_formats.h"
 #include "formats/record_text.h"
 
@@ -32,6 +33,7 @@ struct RecordLoad {
   GameFacts facts;            // the facts exactly as the file has them (SGF and MGT only)
   RecordTextReading reading;  // what the record text reader met (.bdw only); the records it
                               // skipped only when the load was asked to keep them
+  GameTree tree;              // the record's game tree (SGF and MGT only; empty for the others)
 };
 
 // Resets the board and loads the record file `fileName` with the reader its extension names

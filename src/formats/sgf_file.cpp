@@ -12,6 +12,7 @@
 #include "formats/record_file_text.h"
 #include "formats/record_text.h"
 #include "formats/sgf_facts.h"
+#include "formats/sgf_game_tree.h"
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
 #include "text/codec.h"
@@ -396,6 +397,7 @@ std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading&
   GameReader reader(table, text);
   reading.gameTree = WalkSgfMainLine(text, reader);
   reading.facts = reader.Facts();
+  reading.tree = ReadSgfGameTree(text);
   return reader.Info();
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
+#include "formats/game_tree.h"
 
 namespace dolmira {
 
@@ -27,15 +28,18 @@ class SgfBoardSizeError : public std::runtime_error {
 // (zero bytes that pad the end are read as its end).
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 
-// What reading an SGF or MGT file met besides the board: every fact of the root, and whether
-// the text holds a game tree at all (text without one is no record of the format).
+// What reading an SGF or MGT file met besides the board: every fact of the root, whether the
+// text holds a game tree at all (text without one is no record of the format), and the first
+// game tree whole, as ReadSgfGameTree reads it.
 struct SgfReading {
   GameFacts facts;
   bool gameTree = false;
+  GameTree tree;
 };
 
 // LoadSgfBytes on the record's text as RecordFileText makes it of the bytes (its zero bytes
-// already refused); tells `reading` what it met.
+// already refused); tells `reading` what it met. The board plays the main line as before; the
+// tree is read once the board is loaded.
 std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading);
 
 }  // namespace dolmira

@@ -1,9 +1,11 @@
 // Writing a record as an SGF file.
 #include "formats/sgf_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "text/codec.h"
 
@@ -154,7 +156,76 @@ std::string Moves(const ZBadukTable& table) {
   return out;
 }
 
+// A node of a game tree that takes little room: at most one property with one short value, as
+// a move. Such nodes share a line.
+bool ShortNode(const GameTree& tree, std::size_t node) {
+  const auto properties = tree.Properties(node);
+  return properties.empty() ||
+         (properties.size() == 1 && properties[0].valueCount <= 1 &&
+          (properties[0].valueCount == 0 || tree.Values(properties[0])[0].size() <= 2));
+}
+
+// Writes the properties of one node. The root's FF, CA and AP are left out.
+void AddProperties(std::string& out, const GameTree& tree, std::size_t node) {
+  for (const GameTreeProperty& property : tree.Properties(node)) {
+    if (node == 0 && (property.name == "FF" || property.name == "CA" || property.name == "AP"))
+      continue;
+    out += property.name;
+    for (const std::string& value : tree.Values(property)) {
+      out += '[';
+      out += Escaped(value);
+      out += ']';
+    }
+  }
+}
+
 }  // namespace
+
+std::string WriteSgfTree(const GameTree& tree, std::string_view application) {
+  std::string out = "(;FF[4]CA[UTF-8]AP[" + Escaped(text::WellFormedUtf8(application)) + "]";
+  if (tree.Empty()) return out + ")\n";
+  // What is left to write, last first: a node (opening a variation or continuing its
+  // sequence), or the ")" that closes a variation.
+  struct Step {
+    std::size_t node;  // GameTree::kNone: a ")"
+    bool opens;
+  };
+  std::vector<Step> steps;
+  const auto addChildren = [&](std::size_t node) {
+    const std::size_t first = steps.size();
+    const bool branch = tree.ChildCount(node) > 1;
+    for (std::size_t child = tree.FirstChild(node); child != GameTree::kNone;
+         child = tree.NextSibling(child)) {
+      steps.push_back({child, branch});
+      if (branch) steps.push_back({GameTree::kNone, false});
+    }
+    // Pushed first to last, each child before its ")"; reversed, the first child comes off the
+    // stack first.
+    std::reverse(steps.begin() + static_cast<std::ptrdiff_t>(first), steps.end());
+  };
+  AddProperties(out, tree, 0);
+  addChildren(0);
+  int onLine = kMovesPerLine;  // short nodes on the line so far
+  while (!steps.empty()) {
+    const Step step = steps.back();
+    steps.pop_back();
+    if (step.node == GameTree::kNone) {
+      out += ')';
+      continue;
+    }
+    const bool shortNode = ShortNode(tree, step.node);
+    if (step.opens || !shortNode || onLine >= kMovesPerLine) {
+      out += '\n';
+      onLine = 0;
+    }
+    out += step.opens ? "(;" : ";";
+    AddProperties(out, tree, step.node);
+    onLine = shortNode ? onLine + 1 : kMovesPerLine;
+    addChildren(step.node);
+  }
+  out += ")\n";
+  return out;
+}
 
 std::string WriteSgf(const ZBadukTable& table, const GameFacts& facts,
                      std::string_view application) {

@@ -5,6 +5,7 @@
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
+#include "formats/game_tree.h"
 
 namespace dolmira {
 
@@ -18,5 +19,11 @@ namespace dolmira {
 // The board is read as it stands; the shown move does not change.
 std::string WriteSgf(const ZBadukTable& table, const GameFacts& facts,
                      std::string_view application);
+
+// A game tree as an SGF file (CA[UTF-8]): every node and every property in the tree's order,
+// values escaped. The root begins with FF[4], CA[UTF-8] and AP (`application`) in place of its
+// own FF, CA and AP; the rest is the tree's. A node with one child continues its sequence; the
+// children of a node with more stand each in its own parentheses. Written without recursion.
+std::string WriteSgfTree(const GameTree& tree, std::string_view application);
 
 }  // namespace dolmira
