@@ -96,6 +96,7 @@ RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSour
       load.info = LoadSgfText(table, TextOf(source), reading);
       load.facts = std::move(reading.facts);
       load.tree = std::move(reading.tree);
+      load.mainLineMoves = std::move(reading.mainLineMoves);
       return Found(reading.gameTree);
     }
     case RecordReader::Bdx:

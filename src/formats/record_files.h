@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
@@ -34,6 +35,8 @@ struct RecordLoad {
   RecordTextReading reading;  // what the record text reader met (.bdw only); the records it
                               // skipped only when the load was asked to keep them
   GameTree tree;              // the record's game tree (SGF and MGT only; empty for the others)
+  std::vector<int> mainLineMoves;  // per node of the tree's main line, the moves the board
+                                   // played through it (see GameLine)
 };
 
 // Resets the board and loads the record file `fileName` with the reader its extension names
