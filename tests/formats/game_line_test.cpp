@@ -199,3 +199,26 @@ TEST_F(GameLineTest, ARecordWithoutATreeIsOneLine) {
 
 }  // namespace
 }  // namespace dolmira::test
+
+namespace dolmira::test {
+namespace {
+
+// A record without variations: the line changes nothing of what the board records or draws.
+TEST_F(GameLineTest, ARecordWithoutVariationsStaysAsItWas) {
+  constexpr const char* kGame = "(;SZ[9]C[hello];B[cc];W[gg]C[reply];B[cg])";
+  ZBadukTable plain;
+  ReadRecordBytes(plain, "plain.sgf", kGame);
+  LoadedLine loaded(table, kGame);
+  for (int n = 3; n >= 0; --n) {
+    ASSERT_TRUE(loaded.line.GoToMove(n));
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 9; ++y)
+        EXPECT_EQ(table.ShownMarkAt(x, y), nullptr) << x << "," << y;
+    }
+  }
+  ASSERT_TRUE(loaded.line.GoToMove(3));
+  EXPECT_EQ(GetRecordText(table), GetRecordText(plain));
+}
+
+}  // namespace
+}  // namespace dolmira::test
