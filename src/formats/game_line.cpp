@@ -53,45 +53,82 @@ bool GameLine::GoToMove(int orderNo) {
   return true;
 }
 
-bool GameLine::SelectVariation(std::size_t child) {
-  const std::size_t parent = NodeShown();
-  std::size_t node = tree_.FirstChild(parent);
+std::size_t GameLine::ChildOfShown(std::size_t child) const {
+  std::size_t node = tree_.FirstChild(NodeShown());
   for (std::size_t i = 0; i < child && node != GameTree::kNone; ++i)
     node = tree_.NextSibling(node);
+  return node;
+}
+
+bool GameLine::SelectVariation(std::size_t child) {
+  const std::size_t node = ChildOfShown(child);
   if (node == GameTree::kNone) return false;
-  if (shown_ + 1 < nodes_.size() && nodes_[shown_ + 1] == node) {
-    Show(shown_ + 1);
-    return true;
-  }
+  const bool sound = table_.SoundEnabled();
   {
-    // The record is written anew from the node shown on: the board is held and silent meanwhile
-    // and is drawn once, at the node it ends on.
+    // The board is held and silent while the line changes and is drawn once, at the node it
+    // ends on.
     ZTableUpdate hold(table_);
-    const bool sound = table_.SoundEnabled();
     table_.SetSoundEnabled(false);
-    table_.SetOrderNo(OrderNoAt(shown_));
-    table_.CutRecordAtOrderNo();
-    nodes_.resize(shown_ + 1);
-    moves_.resize(shown_ + 1);
-    for (; node != GameTree::kNone && Append(node); node = tree_.FirstChild(node)) {
-    }
+    Reline(node);
     Show(std::min(shown_ + 1, nodes_.size() - 1));
     table_.SetSoundEnabled(sound);
   }
   return true;
 }
 
-void GameLine::FollowBoard() {
+bool GameLine::ChooseVariation(std::size_t child) {
+  const std::size_t node = ChildOfShown(child);
+  if (node == GameTree::kNone) return false;
+  const bool sound = table_.SoundEnabled();
+  {
+    ZTableUpdate hold(table_);
+    table_.SetSoundEnabled(false);
+    Reline(node);
+    Show(shown_);
+    table_.SetSoundEnabled(sound);
+  }
+  return true;
+}
+
+std::size_t GameLine::ChosenVariation() const {
+  if (shown_ + 1 >= nodes_.size()) return GameTree::kNone;
+  std::size_t index = 0;
+  for (std::size_t node = tree_.FirstChild(NodeShown()); node != nodes_[shown_ + 1];
+       node = tree_.NextSibling(node))
+    ++index;
+  return index;
+}
+
+void GameLine::Reline(std::size_t node) {
+  if (shown_ + 1 < nodes_.size() && nodes_[shown_ + 1] == node) return;
+  moving_ = true;
+  table_.SetOrderNo(OrderNoAt(shown_));
+  table_.CutRecordAtOrderNo();
+  nodes_.resize(shown_ + 1);
+  moves_.resize(shown_ + 1);
+  for (; node != GameTree::kNone && Append(node); node = tree_.FirstChild(node)) {
+  }
+  moving_ = false;
+}
+
+bool GameLine::FollowBoard() {
+  if (moving_) return true;
+  if (MovesPlayed(table_) != moves_.back()) return false;
   if (OrderNoAt(shown_) == table_.OrderNo()) {
     Show(shown_);
   } else {
     GoToMove(table_.OrderNo());
   }
+  return true;
 }
 
 void GameLine::Show(std::size_t position) {
   shown_ = position;
-  if (table_.OrderNo() != OrderNoAt(position)) table_.SetOrderNo(OrderNoAt(position));
+  if (table_.OrderNo() != OrderNoAt(position)) {
+    moving_ = true;
+    table_.SetOrderNo(OrderNoAt(position));
+    moving_ = false;
+  }
   const std::size_t node = nodes_[position];
   std::vector<ZPointMark> marks = node == 0 ? std::vector<ZPointMark>() : MarksOfNode(tree_, node);
   std::vector<ZPointMark> markers = VariationMarkers(tree_, node);

@@ -47,21 +47,36 @@ class GameLine {
   // board refuses is shown without a move; the line ends before a node beyond the last move
   // number.
   bool SelectVariation(std::size_t child);
+  // Makes the line continue through child `child` of the node shown as SelectVariation does, but
+  // keeps showing the node: the next step forward enters the child.
+  bool ChooseVariation(std::size_t child);
+  // The child of the node shown that the line continues through (0 the first); GameTree::kNone
+  // where the line ends at the node shown.
+  std::size_t ChosenVariation() const;
   // Shows the node that stands for the board's move shown, after the board was stepped by other
-  // means: the node shown when it does, else the first node of the line that played it.
-  void FollowBoard();
+  // means: the node shown when it does, else the first node of the line that played it. While
+  // the line itself moves the board, it changes nothing. False, changing nothing, once the
+  // board's record is no longer the line's (a move was added or taken by an edit): the line
+  // no longer describes the board.
+  bool FollowBoard();
 
  private:
   // Shows the node at `position`: the board steps to its move and draws its marks.
   void Show(std::size_t position);
   // Adds `node` to the line, playing its move; false when its move lies beyond the last number.
   bool Append(std::size_t node);
+  // Makes the line continue from the node shown through its child `node`: the board's record is
+  // cut at the node shown and the new line played on from it, without showing another node.
+  void Reline(std::size_t node);
+  // The child `child` of the node shown, or GameTree::kNone.
+  std::size_t ChildOfShown(std::size_t child) const;
 
   ZBadukTable& table_;
   GameTree tree_;
   std::vector<std::size_t> nodes_;
   std::vector<int> moves_;
   std::size_t shown_ = 0;
+  bool moving_ = false;  // while the line moves the board, whose events then call FollowBoard
 };
 
 }  // namespace dolmira

@@ -66,4 +66,9 @@ std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
 // is made, so that a large record is held once while it is read.
 std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName, std::string bytes);
 
+// LoadRecordFile and LoadRecordFileBytes giving the load whole, its tree included, for a viewer
+// that shows a line of the tree (the info text stays UTF-8 there).
+RecordLoad ShowRecordFile(ZBadukTable& table, const std::string& fileName);
+RecordLoad ShowRecordFileBytes(ZBadukTable& table, const std::string& fileName, std::string bytes);
+
 }  // namespace dolmira
