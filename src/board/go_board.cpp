@@ -76,6 +76,7 @@ void ZBadukTable::ResetBoard() {
       cell.SetStoneMark(false);
     }
   }
+  SetShownMarks({});
   FStartOrderNo = 1;
   FStartStoneType = stBlack;
   SetViewRect({0, 0, 0, 0});

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "board/stone.h"
 #include "board/board_types.h"
 #include "board/painter_hook.h"
+#include "board/stone.h"
 #include "platform/control.h"
 #include "platform/rect.h"
 #include "platform/timer.h"
@@ -23,6 +23,15 @@ using ZNotifyStone = std::function<void(ZBadukTable& Sender, int posx, int posy,
 using ZNotifyClick =
     std::function<void(ZBadukTable& Sender, int posx, int posy, int Key, stType typ)>;
 using ZNotifyError = std::function<void(ZBadukTable& Sender, ZBadukError error)>;
+// A mark or a label drawn over one point while a node of a record's tree is shown. It is not
+// part of the point: the record text, the move list and edits never see it.
+struct ZPointMark {
+  int X = 0;
+  int Y = 0;
+  shShape Shape = shNone;
+  std::string Label;  // code page 949; drawn in place of the shape when not empty
+};
+
 using ZNotifyDeadStone =
     std::function<void(ZBadukTable& Sender, int posx, int posy, stType st, int deadnum)>;
 
@@ -95,10 +104,25 @@ class ZBadukTable : public platform::Control {
   // when the record starts at 0 or below.
   int LowestOrderNo() const;
   int MarkingNo() const { return FMarkingNo; }
+  // Deletes every move after the one shown, leaving the board as it shows it: the stones,
+  // captures and marker stay, the entries after OrderNo are dropped without being undone, and
+  // OrderNum becomes OrderNo (before the first move the record is empty again). A record that
+  // continues along another line from the move shown is cut this way, at the cost of the moves
+  // dropped only.
+  void CutRecordAtOrderNo();
   // Moves the last-move marker to the stone of move V (LowestOrderNo <= V <= OrderNo).
   void SetMarkingNo(int V);
   // The cell that holds the stone of move N, or nullptr.
   ZBadukStone* GetMoveStone(int N);
+
+  // ---- Marks of the node shown (shown_marks.cpp) ----
+
+  // Replaces the marks drawn over points (ZPointMark) and draws the points of the old and the
+  // new marks again. Marks off the board are dropped; of several marks on one point the last
+  // decides its shape and its label. ResetBoard takes them away.
+  void SetShownMarks(std::vector<ZPointMark> marks);
+  // The mark drawn over the point (X, Y), or nullptr.
+  const ZPointMark* ShownMarkAt(int X, int Y) const;
 
   // ---- Layout (table_layout.cpp) ----
 
@@ -348,6 +372,9 @@ class ZBadukTable : public platform::Control {
   int FKoX = 0;
   int FKoY = 0;
   std::vector<ZBadukMove> FMoves;
+  std::vector<ZPointMark> FShownMarks;
+  std::array<int, kGridSize* kGridSize> FShownMarkIndex = NoShownMarks();  // column-major, -1
+  static std::array<int, kGridSize * kGridSize> NoShownMarks();
   bool FMovesOrdered = true;  // MoveNo never decreases along FMoves
   ZBadukError FLastError = erNone;
   bool FDestroying = false;

@@ -117,6 +117,24 @@ void ZBadukTable::SetOrderNum(int V) {
   FireChangeOrderNum();
 }
 
+void ZBadukTable::CutRecordAtOrderNo() {
+  if (FOrderNo >= FOrderNum) return;
+  while (!FMoves.empty() && FMoves.back().MoveNo > FOrderNo)
+    DropLastMove();
+  // The colour of the move shown, so that the board's own choice of the next colour holds.
+  for (auto it = FMoves.rbegin(); it != FMoves.rend() && it->MoveNo == FOrderNo; ++it) {
+    if (it->Kind == mkStone) {
+      if (it->Color == stBlack || it->Color == stWhite) FCurrStoneType = it->Color;
+      break;
+    }
+  }
+  // A ko taken by a dropped move binds no move of the line that follows.
+  if (FKoOrderNo > FOrderNo) FKoOrderNo = FKoX = FKoY = 0;
+  FOrderNum = FOrderNo;
+  FRecordEmpty = FOrderNo < FStartOrderNo;
+  FireChangeOrderNum();
+}
+
 void ZBadukTable::SetMarkingNo(int V) {
   if (V < LowestOrderNo() || V > FOrderNo) return;
   if (ZBadukStone* old = GetMoveStone(FMarkingNo)) old->SetStoneMark(false);

@@ -7,8 +7,8 @@
 #include "formats/record_text.h"
 #include "platform/file_stream.h"
 #include "platform/widgets/widget.h"
-#include "text/codec.h"
 #include "text/byte_strings.h"
+#include "text/codec.h"
 
 namespace dolmira::control {
 namespace {
@@ -127,6 +127,7 @@ HResultOf<std::u16string> TDolmiraX::DATA() const {
 HResult TDolmiraX::SetDATA(std::u16string_view value) {
   return Guarded([&] {
     StoreText(value, FData);
+    if (!FData.empty()) FViewer->DropLine();  // the record text is the board's record now
     SetRecordText(FViewer->Table(), FData);
     if (!FData.empty()) FViewer->ShowCaptures();  // an empty text leaves the board as it was
     FViewer->Table().SetInputMode(modeView);
@@ -170,14 +171,14 @@ HResult TDolmiraX::LoadFile(std::u16string_view FileName) {
   return Guarded([&] {
     // File systems name files in UTF-8: the host's name goes there with every character kept,
     // where code page 949 would turn the characters it lacks into '?'.
-    ShowLoaded(LoadRecordFile(FViewer->Table(), text::Utf16ToUtf8(FileName)));
+    ShowLoaded(text::Utf8ToCp949(FViewer->LoadRecord(text::Utf16ToUtf8(FileName)).info));
   });
 }
 
 HResult TDolmiraX::LoadFileBytes(std::u16string_view FileName, std::string bytes) {
   return Guarded([&] {
-    ShowLoaded(
-        LoadRecordFileBytes(FViewer->Table(), text::Utf16ToUtf8(FileName), std::move(bytes)));
+    ShowLoaded(text::Utf8ToCp949(
+        FViewer->LoadRecordBytes(text::Utf16ToUtf8(FileName), std::move(bytes)).info));
   });
 }
 

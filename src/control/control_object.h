@@ -75,7 +75,8 @@ class TDolmiraX {
   // Stores the text without CR LF pairs and shows it in the panel's info boxes.
   HResult SetINFO(std::u16string_view value);
   HResultOf<std::u16string> DATA() const;
-  // Stores the text without CR LF pairs, loads it into the board and switches to view mode.
+  // Stores the text without CR LF pairs, loads it into the board and switches to view mode. A
+  // text that is not empty replaces the line of a tree loaded before.
   HResult SetDATA(std::u16string_view value);
   HResultOf<std::u16string> OPTIONS() const;
   // Stores the text without CR LF pairs and applies it to the board's options.
@@ -88,7 +89,8 @@ class TDolmiraX {
   // its last move.
   HResultOf<std::u16string> ObjectHTML();
   // Loads the record file `FileName` into the board and shows the info text it carries, if any;
-  // the stored texts and the input mode stay.
+  // the stored texts and the input mode stay. The board shows the main line of the record's game
+  // tree, if it has one (see TFrmVanteo::Line).
   HResult LoadFile(std::u16string_view FileName);
   // LoadFile on a record file's bytes, read under its name `FileName` (whose extension chooses
   // the reader); no file is opened. The bytes are let go as soon as the reader has their text.

@@ -7,6 +7,22 @@ namespace {
 
 constexpr int kPageStep = 10;
 
+// Chooses the variation `step` away from the one the panel's line continues through at the
+// node shown; false where the node shown has fewer than two children.
+bool ChooseBy(TFrmVanteo& panel, int step) {
+  GameLine* line = panel.Line();
+  if (!line || line->Tree().ChildCount(line->NodeShown()) < 2) return false;
+  const std::size_t chosen = line->ChosenVariation();
+  const std::size_t last = line->Tree().ChildCount(line->NodeShown()) - 1;
+  // A line that ends at the node shown (a child beyond the last move number) chose none.
+  if (chosen == GameTree::kNone) {
+    line->ChooseVariation(step > 0 ? 0 : last);
+  } else if ((step < 0 && chosen > 0) || (step > 0 && chosen < last)) {
+    line->ChooseVariation(step < 0 ? chosen - 1 : chosen + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 ViewerKey ViewerKeyOf(int keyCode) {
@@ -21,8 +37,12 @@ ViewerKey ViewerKeyOf(int keyCode) {
       return ViewerKey::Home;
     case 37:
       return ViewerKey::Left;
+    case 38:
+      return ViewerKey::Up;
     case 39:
       return ViewerKey::Right;
+    case 40:
+      return ViewerKey::Down;
     default:
       return ViewerKey::None;
   }
@@ -51,6 +71,10 @@ bool StepByKey(TFrmVanteo& panel, ViewerKey key) {
           std::clamp(table.OrderNo() + step, before, std::max(table.OrderNum(), before)));
       return true;
     }
+    case ViewerKey::Up:
+      return ChooseBy(panel, -1);
+    case ViewerKey::Down:
+      return ChooseBy(panel, 1);
     case ViewerKey::None:
       break;
   }

@@ -142,11 +142,19 @@ void TFrmVanteo::ActionGoFirstExecute() {
 }
 
 void TFrmVanteo::ActionGoPrevExecute() {
-  Table_.SetOrderNo(Table_.OrderNo() - 1);
+  if (line_) {
+    line_->Back();
+  } else {
+    Table_.SetOrderNo(Table_.OrderNo() - 1);
+  }
 }
 
 void TFrmVanteo::ActionGoNextExecute() {
-  Table_.SetOrderNo(Table_.OrderNo() + 1);
+  if (line_) {
+    line_->Forward();
+  } else {
+    Table_.SetOrderNo(Table_.OrderNo() + 1);
+  }
 }
 
 void TFrmVanteo::ActionGoLastExecute() {
@@ -190,10 +198,16 @@ void TFrmVanteo::ShowInfo(const std::string& Info) {
 
 void TFrmVanteo::TableChangeOrderNo(ZBadukTable& Sender) {
   EditOrderNo_->SetText(std::to_string(Sender.OrderNo()));
+  FollowLine();
 }
 
 void TFrmVanteo::TableChangeOrderNum(ZBadukTable&) {
   ShowCaptures();
+  FollowLine();
+}
+
+void TFrmVanteo::FollowLine() {
+  if (line_ && !line_->FollowBoard()) DropLine();
 }
 
 void TFrmVanteo::ShowCaptures() {
@@ -245,15 +259,38 @@ void TFrmVanteo::ActionLoadFileExecute() {
 }
 
 void TFrmVanteo::LoadChosenFile(const std::string& fileName) {
-  const std::string info = LoadRecordFile(Table_, fileName);
+  const std::string info = text::Utf8ToCp949(LoadRecord(fileName).info);
   ShowCaptures();
   if (!info.empty()) ShowInfo(info);
+}
+
+RecordLoad TFrmVanteo::LoadRecord(const std::string& fileName) {
+  DropLine();
+  return KeepLine(ShowRecordFile(Table_, fileName));
+}
+
+RecordLoad TFrmVanteo::LoadRecordBytes(const std::string& fileName, std::string bytes) {
+  DropLine();
+  return KeepLine(ShowRecordFileBytes(Table_, fileName, std::move(bytes)));
+}
+
+RecordLoad TFrmVanteo::KeepLine(RecordLoad load) {
+  if (!load.tree.Empty())
+    line_.emplace(Table_, std::move(load.tree), std::move(load.mainLineMoves));
+  return load;
+}
+
+void TFrmVanteo::DropLine() {
+  if (!line_) return;
+  line_.reset();
+  Table_.SetShownMarks({});
 }
 
 void TFrmVanteo::ActionPasteFIleExecute() {
   const ObjectTagValues values = ParseObjectTag(platform::CurrentPlatform().ClipboardText());
   {
     const ZTableUpdate update(Table_);  // the record and the options are one write
+    if (!values.Data.empty()) DropLine();
     SetRecordText(Table_, values.Data);
     if (!values.Data.empty()) ShowCaptures();  // an empty record text leaves the board as it was
     SetOptionString(Table_, values.Options);

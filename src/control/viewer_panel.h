@@ -3,10 +3,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/go_board.h"
+#include "formats/game_line.h"
+#include "formats/record_files.h"
 #include "platform/bitmap.h"
 #include "platform/control.h"
 #include "platform/timer.h"
@@ -75,6 +78,18 @@ class TFrmVanteo : public platform::Form {
   // DeadWhite) and White's (DeadBlack). Called once a record has been read, since its last
   // records may take stones off without adding a move.
   void ShowCaptures();
+  // Resets the board and loads the record file `fileName` (UTF-8) as LoadRecordFile does, or a
+  // record's bytes under that name as LoadRecordFileBytes does, and keeps the line of its game
+  // tree: the board shows the tree's main line (records without a tree keep none).
+  RecordLoad LoadRecord(const std::string& fileName);
+  RecordLoad LoadRecordBytes(const std::string& fileName, std::string bytes);
+  // The line of the tree the board shows, kept from the last load that read a tree; nullptr
+  // without one. Every change of the board's move shown makes it follow, and stepping forward
+  // and back on the bar goes from node to node along it. A record written by other means (a
+  // record text, a paste, an edit that adds or takes a move) lets it go.
+  GameLine* Line() { return line_ ? &*line_ : nullptr; }
+  // Lets the line go and takes its marks off the board; nothing without a line.
+  void DropLine();
   // Switches automatic play on or off; the play button is down exactly while it runs.
   void SetAutoPlay(bool Value);
   // Fills a parent client area of `width` x `height`: the bar along the bottom, the board above,
@@ -131,6 +146,11 @@ class TFrmVanteo : public platform::Form {
   void TableResize(ZBadukTable& Sender);
   void TableClickStone(ZBadukTable& Sender, int posx, int posy, int Key, stType typ);
 
+  // Makes the board's line follow its move shown, or lets the line go when the board's record
+  // is no longer the line's.
+  void FollowLine();
+  // Keeps the line of the load's tree, if it read one; returns the load without its tree.
+  RecordLoad KeepLine(RecordLoad load);
   // Loads the file the user chose, then shows the info text the reader built, if any.
   void LoadChosenFile(const std::string& fileName);
   // Frees a user board window that closed itself.
@@ -158,6 +178,7 @@ class TFrmVanteo : public platform::Form {
   std::unique_ptr<TFrmGoToOrderNo> goToDialog_;     // while the go-to command runs
   SurfaceFactory surfaceFactory_;
   std::vector<std::unique_ptr<TFrmUserBoard>> userBoards_;      // they use Table_ while open
+  std::optional<GameLine> line_;                                // it uses Table_
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // watched by continuations
 };
 

@@ -96,6 +96,7 @@ RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSour
       load.info = LoadSgfText(table, TextOf(source), reading);
       load.facts = std::move(reading.facts);
       load.tree = std::move(reading.tree);
+      load.mainLineMoves = std::move(reading.mainLineMoves);
       return Found(reading.gameTree);
     }
     case RecordReader::Bdx:
@@ -147,20 +148,28 @@ RecordLoad ReadRecordBytes(ZBadukTable& table, const std::string& fileName, std:
   return LoadRecord(table, source);
 }
 
-std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
+RecordLoad ShowRecordFile(ZBadukTable& table, const std::string& fileName) {
   RecordSource source(fileName);
   source.announce = true;
-  return text::Utf8ToCp949(LoadRecord(table, source).info);
+  return LoadRecord(table, source);
 }
 
-std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName,
-                                std::string bytes) {
+RecordLoad ShowRecordFileBytes(ZBadukTable& table, const std::string& fileName, std::string bytes) {
   RecordSource source(fileName);
   source.inMemory = true;
   source.bytes = bytes;
   source.owned = &bytes;
   source.announce = true;
-  return text::Utf8ToCp949(LoadRecord(table, source).info);
+  return LoadRecord(table, source);
+}
+
+std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName) {
+  return text::Utf8ToCp949(ShowRecordFile(table, fileName).info);
+}
+
+std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName,
+                                std::string bytes) {
+  return text::Utf8ToCp949(ShowRecordFileBytes(table, fileName, std::move(bytes)).info);
 }
 
 }  // namespace dolmira

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
@@ -34,6 +35,8 @@ struct RecordLoad {
   RecordTextReading reading;  // what the record text reader met (.bdw only); the records it
                               // skipped only when the load was asked to keep them
   GameTree tree;              // the record's game tree (SGF and MGT only; empty for the others)
+  std::vector<int> mainLineMoves;  // per node of the tree's main line, the moves the board
+                                   // played through it (see GameLine)
 };
 
 // Resets the board and loads the record file `fileName` with the reader its extension names
@@ -62,5 +65,10 @@ std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
 // them. The bytes are the load's own: those of a record kept as text are let go once its text
 // is made, so that a large record is held once while it is read.
 std::string LoadRecordFileBytes(ZBadukTable& table, const std::string& fileName, std::string bytes);
+
+// LoadRecordFile and LoadRecordFileBytes giving the load whole, its tree included, for a viewer
+// that shows a line of the tree (the info text stays UTF-8 there).
+RecordLoad ShowRecordFile(ZBadukTable& table, const std::string& fileName);
+RecordLoad ShowRecordFileBytes(ZBadukTable& table, const std::string& fileName, std::string bytes);
 
 }  // namespace dolmira

@@ -9,14 +9,15 @@
 #include <optional>
 #include <vector>
 
+#include "formats/node_move.h"
 #include "formats/record_file_text.h"
 #include "formats/record_text.h"
 #include "formats/sgf_facts.h"
 #include "formats/sgf_game_tree.h"
 #include "formats/sgf_tokens.h"
 #include "formats/sgf_tree.h"
-#include "text/codec.h"
 #include "text/byte_strings.h"
+#include "text/codec.h"
 
 namespace dolmira {
 namespace {
@@ -274,7 +275,11 @@ class GameReader : public SgfMainLineVisitor {
     if (move_) Play(*move_);
     move_.reset();
     inMove_ = false;
+    lineMoves_.push_back(MovesPlayed(table_));
   }
+
+  // Per node of the main line, how many moves the board has played through it.
+  std::vector<int>& LineMoves() { return lineMoves_; }
 
  private:
   struct Move {
@@ -338,19 +343,11 @@ class GameReader : public SgfMainLineVisitor {
                 text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset)));
   }
 
-  // Plays the move in the colour its property names. The board chooses colours itself, so the
-  // start colour (first move) or the colour of the move before is set so that its choice is
-  // the named one.
+  // Plays the move in the colour its property names.
   void Play(const Move& move) {
-    const std::string value = SgfCompactValue(move.value);
-    int x = 0, y = 0;  // a pass: a point off the board
-    if (!value.empty() && value != "tt" && !ReadPoint(value, x, y)) return;
-    if (table_.RecordEmpty()) {
-      table_.SetStartStoneType(move.color);
-    } else if ((table_.CurrStoneType() == stWhite ? stBlack : stWhite) != move.color) {
-      table_.SetCurrStoneType(move.color == stBlack ? stWhite : stBlack);
-    }
-    table_.PutStone(x, y, true, 0);
+    if (const std::optional<NodeMove> played =
+            ReadNodeMove(move.color, SgfCompactValue(move.value)))
+      PlayNodeMove(table_, *played);
   }
 
   ZBadukTable& table_;
@@ -379,6 +376,7 @@ class GameReader : public SgfMainLineVisitor {
   shShape markShape_ = shNone;  // the mark property being read draws it
   bool readingLabel_ = false;   // an LB property is being read
   std::vector<Marking> markings_;
+  std::vector<int> lineMoves_;
 };
 
 }  // namespace
@@ -397,6 +395,7 @@ std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading&
   GameReader reader(table, text);
   reading.gameTree = WalkSgfMainLine(text, reader);
   reading.facts = reader.Facts();
+  reading.mainLineMoves = std::move(reader.LineMoves());
   reading.tree = ReadSgfGameTree(text);
   return reader.Info();
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
@@ -30,11 +31,13 @@ std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 
 // What reading an SGF or MGT file met besides the board: every fact of the root, whether the
 // text holds a game tree at all (text without one is no record of the format), and the first
-// game tree whole, as ReadSgfGameTree reads it.
+// game tree whole, as ReadSgfGameTree reads it, with the moves the board played along its main
+// line: per node of the main line, how many moves it had played through that node.
 struct SgfReading {
   GameFacts facts;
   bool gameTree = false;
   GameTree tree;
+  std::vector<int> mainLineMoves;
 };
 
 // LoadSgfBytes on the record's text as RecordFileText makes it of the bytes (its zero bytes

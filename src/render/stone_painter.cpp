@@ -49,17 +49,20 @@ void PaintDrawnStone(const ZBadukTable& table, const ZBadukStone& cell, Canvas& 
   canvas.Ellipse(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
 }
 
-void PaintLabel(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
-  const Color textColor = cell.StoneType() == stBlack ? kWhite : kBlack;
-  const std::string text = table.ShowOrderNo() && cell.Numbered()
-                               ? std::to_string(cell.StoneOrderNo())
-                               : cell.StoneChar();
+void PaintStoneText(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+                    const std::string& text) {
   if (text.empty()) return;
   DrawCellText(canvas, cell.Rect(), IsRulerCell(cell), text, ScaleRounded(table.CellSize(), 8, 10),
-               textColor);
+               cell.StoneType() == stBlack ? kWhite : kBlack);
 }
 
-void PaintShape(const ZBadukStone& cell, Canvas& canvas) {
+void PaintLabel(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
+  PaintStoneText(table, cell, canvas,
+                 table.ShowOrderNo() && cell.Numbered() ? std::to_string(cell.StoneOrderNo())
+                                                        : cell.StoneChar());
+}
+
+void PaintShape(const ZBadukStone& cell, shShape shape, Canvas& canvas) {
   const platform::Rect& r = cell.Rect();
   const int x1 = r.Left - 1, y1 = r.Top - 1, x2 = r.Right, y2 = r.Bottom;
   const int w = x2 - x1;
@@ -70,7 +73,7 @@ void PaintShape(const ZBadukStone& cell, Canvas& canvas) {
     canvas.MoveTo(ax, ay);
     canvas.LineTo(bx, by);
   };
-  switch (cell.StoneShape()) {
+  switch (shape) {
     case shNone:
       break;
     case shCircle:
@@ -144,6 +147,45 @@ void PaintMarks(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canva
       break;
     default:
       break;
+  }
+}
+
+void PaintPointText(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+                    const std::string& text) {
+  DrawCellText(canvas, cell.Rect(), IsRulerCell(cell), text, ScaleRounded(table.CellSize(), 9, 10),
+               kBlack);
+}
+
+void PaintStone(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+                const StoneImages& images) {
+  const bool black = cell.StoneType() == stBlack;
+  if (table.ShowImageStone()) {
+    PaintStoneImage(table, cell, canvas, black ? images.black : images.white);
+  } else {
+    PaintDrawnStone(table, cell, canvas, black ? kBlack : kWhite);
+  }
+}
+
+// A mark of the node shown over the point: on a stone its label takes the place of the stone's
+// number; elsewhere the bare board shows it as the point's own label or mark would stand.
+void PaintShownMark(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+                    const StoneImages& images, const ZPointMark& mark) {
+  if (cell.StoneType() == stBlack || cell.StoneType() == stWhite) {
+    PaintStone(table, cell, canvas, images);
+    if (mark.Label.empty()) {
+      PaintLabel(table, cell, canvas);
+      PaintShape(cell, mark.Shape, canvas);
+    } else {
+      PaintStoneText(table, cell, canvas, mark.Label);
+    }
+    PaintMarks(table, cell, canvas);
+    return;
+  }
+  PaintBackground(table, cell, canvas);
+  if (mark.Label.empty()) {
+    PaintShape(cell, mark.Shape, canvas);
+  } else {
+    PaintPointText(table, cell, canvas, mark.Label);
   }
 }
 
@@ -221,6 +263,11 @@ void PaintTo(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas, 
   const int size = table.BoardSize();
   const auto beyondBoard = [size](int i) { return i > size && i < kRuler; };
   if (beyondBoard(cell.PosX()) || beyondBoard(cell.PosY())) return;
+  if (const ZPointMark* shown = table.ShownMarkAt(cell.PosX(), cell.PosY())) {
+    PaintShownMark(table, cell, canvas, images, *shown);
+    if (highlight) PaintHighlight(cell, canvas);
+    return;
+  }
   switch (cell.StoneType()) {
     case stNone:
       PaintBackground(table, cell, canvas);
@@ -229,25 +276,19 @@ void PaintTo(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas, 
       break;
     case stBlack:
     case stWhite: {
-      const bool black = cell.StoneType() == stBlack;
-      if (table.ShowImageStone()) {
-        PaintStoneImage(table, cell, canvas, black ? images.black : images.white);
-      } else {
-        PaintDrawnStone(table, cell, canvas, black ? kBlack : kWhite);
-      }
+      PaintStone(table, cell, canvas, images);
       PaintLabel(table, cell, canvas);
-      PaintShape(cell, canvas);
+      PaintShape(cell, cell.StoneShape(), canvas);
       PaintMarks(table, cell, canvas);
       break;
     }
     case stChar:
       PaintBackground(table, cell, canvas);
-      DrawCellText(canvas, cell.Rect(), IsRulerCell(cell), cell.StoneChar(),
-                   ScaleRounded(table.CellSize(), 9, 10), kBlack);
+      PaintPointText(table, cell, canvas, cell.StoneChar());
       break;
     case stInfo:
       PaintBackground(table, cell, canvas);
-      PaintShape(cell, canvas);
+      PaintShape(cell, cell.StoneShape(), canvas);
       break;
     case stHousing:
     case stPass:

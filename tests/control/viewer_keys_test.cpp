@@ -80,7 +80,7 @@ TEST_F(ViewerKeysTest, KeyCodesNameTheirKeysAndOtherKeysStepNothing) {
   const std::vector<std::pair<int, ViewerKey>> codes = {
       {33, ViewerKey::PageUp}, {34, ViewerKey::PageDown}, {35, ViewerKey::End},
       {36, ViewerKey::Home},   {37, ViewerKey::Left},     {39, ViewerKey::Right},
-      {38, ViewerKey::None},   {40, ViewerKey::None},     {'a', ViewerKey::None},
+      {38, ViewerKey::Up},     {40, ViewerKey::Down},     {'a', ViewerKey::None},
       {0, ViewerKey::None},    {13, ViewerKey::None},
   };
   for (const auto& [code, key] : codes)
