@@ -61,6 +61,14 @@ std::size_t GameLine::ChildOfShown(std::size_t child) const {
 }
 
 bool GameLine::SelectVariation(std::size_t child) {
+  return RelineThrough(child, true);
+}
+
+bool GameLine::ChooseVariation(std::size_t child) {
+  return RelineThrough(child, false);
+}
+
+bool GameLine::RelineThrough(std::size_t child, bool enter) {
   const std::size_t node = ChildOfShown(child);
   if (node == GameTree::kNone) return false;
   const bool sound = table_.SoundEnabled();
@@ -70,21 +78,7 @@ bool GameLine::SelectVariation(std::size_t child) {
     ZTableUpdate hold(table_);
     table_.SetSoundEnabled(false);
     Reline(node);
-    Show(std::min(shown_ + 1, nodes_.size() - 1));
-    table_.SetSoundEnabled(sound);
-  }
-  return true;
-}
-
-bool GameLine::ChooseVariation(std::size_t child) {
-  const std::size_t node = ChildOfShown(child);
-  if (node == GameTree::kNone) return false;
-  const bool sound = table_.SoundEnabled();
-  {
-    ZTableUpdate hold(table_);
-    table_.SetSoundEnabled(false);
-    Reline(node);
-    Show(shown_);
+    Show(enter ? std::min(shown_ + 1, nodes_.size() - 1) : shown_);
     table_.SetSoundEnabled(sound);
   }
   return true;

@@ -70,6 +70,9 @@ class GameLine {
   void Reline(std::size_t node);
   // The child `child` of the node shown, or GameTree::kNone.
   std::size_t ChildOfShown(std::size_t child) const;
+  // Makes the line continue through child `child` of the node shown, then shows that child
+  // (`enter`) or the node shown again. False when there is no such child.
+  bool RelineThrough(std::size_t child, bool enter);
 
   ZBadukTable& table_;
   GameTree tree_;
