@@ -11,9 +11,10 @@ constexpr int kPageStep = 10;
 // node shown; false where the node shown has fewer than two children.
 bool ChooseBy(TFrmVanteo& panel, int step) {
   GameLine* line = panel.Line();
-  if (!line || line->Tree().ChildCount(line->NodeShown()) < 2) return false;
+  const std::size_t children = line ? line->Tree().ChildCount(line->NodeShown()) : 0;
+  if (children < 2) return false;
   const std::size_t chosen = line->ChosenVariation();
-  const std::size_t last = line->Tree().ChildCount(line->NodeShown()) - 1;
+  const std::size_t last = children - 1;
   // A line that ends at the node shown (a child beyond the last move number) chose none.
   if (chosen == GameTree::kNone) {
     line->ChooseVariation(step > 0 ? 0 : last);
