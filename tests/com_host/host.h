@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Dolmira_h.h"
+#include "platform/bitmap.h"
 
 // The test host: checks the control as a real host would, through COM only.
 namespace com_host {
@@ -88,6 +89,13 @@ void CheckWindowed(const std::wstring& screenshots);
 // The keys of the shared key table pressed on the board window of `control`, activated in place
 // in `window`: each leaves the move the table says shown in the panel's move box.
 void CheckKeySteps(IDolmiraX* control, HWND window, HWND board);
+
+// A record with variations loaded by LoadFile: the board window shows the markers of the node
+// shown and its marks, and nothing else changes. Leaves the record shown at the node.
+void CheckVariationMarkers(IDolmiraX* control, HWND board);
+
+// The client area of `window` as it draws itself (PrintWindow).
+dolmira::platform::Bitmap Printed(HWND window);
 
 // Dispatches the thread's pending messages, three rounds with a short pause after each.
 void Pump();

@@ -27,13 +27,6 @@ void Pump() {
   }
 }
 
-namespace {
-
-// The panel's designed size, at which its board matches the painter's golden picture.
-constexpr int kWidth = 576;
-constexpr int kHeight = 379;
-
-// The client area of `window` as it draws itself (PrintWindow).
 dolmira::platform::Bitmap Printed(HWND window) {
   RECT r;
   GetClientRect(window, &r);
@@ -60,6 +53,12 @@ dolmira::platform::Bitmap Printed(HWND window) {
   DeleteDC(dc);
   return picture;
 }
+
+namespace {
+
+// The panel's designed size, at which its board matches the painter's golden picture.
+constexpr int kWidth = 576;
+constexpr int kHeight = 379;
 
 bool SamePicture(const dolmira::platform::Bitmap& a, const dolmira::platform::Bitmap& b) {
   if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
@@ -293,6 +292,8 @@ void CheckWindowed(const std::wstring& screenshots) {
   }
 
   if (board) CheckKeySteps(control.Get(), window, board);
+  if (board) CheckVariationMarkers(control.Get(), board);
+  Screenshot(frame, screenshots, "variations.bmp");
 
   // Leaving: the destroy event reaches the still connected sink.
   sink->ClearCalls();
