@@ -77,6 +77,14 @@ function sizes(page) {
 const focusBoard = (page) => page.locator('#v canvas[part="board"]').first().focus();
 
 test('the comment area shows the name and the comment as text below an unchanged panel', async (t) => {
+  // Pages often size every element as a border box: the panel keeps its size there as well.
+  const borderBox = await env.open(t, viewer, { head: '<style>* { box-sizing: border-box; }</style>' });
+  const unchanged = await sizes(borderBox);
+  await load(borderBox, 'tree.sgf', TREE);
+  const grown = await sizes(borderBox);
+  assert.deepEqual([grown.panel, grown.canvas], [unchanged.panel, unchanged.canvas]);
+  assert.ok(grown.element > unchanged.element + 40, `the element grew from ${unchanged.element} to ${grown.element}`);
+
   const page = await env.open(t, viewer);
   const before = await sizes(page);
   await load(page, 'tree.sgf', TREE);

@@ -15,9 +15,9 @@ export class CommentArea {
   #shown = false;
   #korean;
 
-  // The area goes at the end of `shadow`, with a style of its own that makes room for it;
-  // `korean()` tells whether the page reads Korean.
-  constructor(shadow, korean) {
+  // The area goes right after `place` (in the shadow root), with a style of its own that makes
+  // room for it; `korean()` tells whether the page reads Korean.
+  constructor(place, korean) {
     this.#korean = korean;
     this.#room = document.createElement('style');
     this.#root = document.createElement('div');
@@ -33,7 +33,7 @@ export class CommentArea {
     this.#text = document.createElement('div');
     this.#text.className = 'dolmira-comment-text';
     this.#root.append(this.#name, this.#text);
-    shadow.append(this.#room, this.#root);
+    place.after(this.#room, this.#root);
   }
 
   // Pixels the area adds below the panel: 0 while it is hidden.
@@ -64,6 +64,10 @@ export class CommentArea {
   #layOut() {
     this.#root.hidden = !this.#shown;
     this.#root.style.height = `${this.#height}px`;
-    this.#room.textContent = this.#shown ? `:host { padding-bottom: ${this.#height}px !important; }` : '';
+    // The panel fills the element's content box; the area takes padding below it, whatever box
+    // the page sizes elements by.
+    this.#room.textContent = this.#shown
+      ? `:host { box-sizing: content-box !important; padding-bottom: ${this.#height}px !important; }`
+      : '';
   }
 }

@@ -44,8 +44,9 @@ export class CoreEffects {
   #forms = new Map();
   #windowCount = 0;
   #node = NO_NODE;
+  #comments;
 
-  // The panel, the live region that announces the board, the popup menu and the comment area go
+  // The panel, the live region that announces the board, the comment area and the popup menu go
   // into `shadow`.
   constructor(shadow, port) {
     this.#shadow = shadow;
@@ -54,13 +55,16 @@ export class CoreEffects {
     this.#live.className = 'dolmira-live';
     this.#live.setAttribute('aria-live', 'polite');
     shadow.append(this.#live);
+    this.#comments = new CommentArea(this.#live, () => pageIsKorean(port.element));
     this.#menu = new PopupMenu(shadow, port, () => this.#panelId);
-    this.comments = new CommentArea(shadow, () => pageIsKorean(port.element));
   }
 
   // The node shown of the record's game tree as the last flush left it: { tree, commented,
   // moveNumber, name, comment, variations: [{ color, x, y, name }] }.
   get node() { return this.#node; }
+
+  // The comment area below the panel.
+  get comments() { return this.#comments; }
 
   // Applies `out`, the viewer's flush. The node shown, when it changed, is told before the
   // core's events, so that a listener of those that changes the node again is told last.
@@ -77,7 +81,7 @@ export class CoreEffects {
     }
     if (out.node) {
       this.#node = pageNode(out.node);
-      this.comments.show(this.#node);
+      this.#comments.show(this.#node);
     }
     for (const board of out.boards || []) this.#paint(board);
     for (const message of out.messages) showMessageBox(this.#shadow, message, document.title || 'Dolmira');
@@ -104,7 +108,7 @@ export class CoreEffects {
     this.#panel = null;
     this.#board = null;
     this.#node = NO_NODE;
-    this.comments.show(NO_NODE);
+    this.#comments.show(NO_NODE);
   }
 
   #open(description) {
