@@ -78,7 +78,9 @@ class WebViewer : public PlatformClient {
   WebSurface* SurfaceOf(int formId);
   void Reconcile(emscripten::val& out);
   emscripten::val BoardState(int formId);
-  // The node shown of the panel's game tree, when it changed since the last flush.
+  // The node shown of the panel's game tree: the variation chosen at it for the panel's board
+  // state (its accessible name), and the whole node in `out` when it changed since the last
+  // flush.
   void NodeState(emscripten::val& out, emscripten::val& panelBoard);
 
   // Which node of which record the panel showed at the last flush: a record loaded since counts
