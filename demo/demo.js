@@ -1,5 +1,5 @@
 // The demo page's own script: the buttons, the event log and the ObjectHTML box of the scripted
-// viewer, and the options form of the options viewer.
+// viewer, the options form of the options viewer, and the list of answers beside the problem.
 'use strict';
 
 (() => {
@@ -88,4 +88,33 @@
   form.addEventListener('input', writeOptions);
   form.addEventListener('submit', (event) => event.preventDefault());
   optionsViewer.ready.then(writeOptions);
+
+  // The answers: one button per variation of the node shown, named by the record (the letter of
+  // its marker otherwise), and the way back to the question.
+  const problem = document.getElementById('problem');
+  const answers = document.getElementById('problem-answers');
+  const letter = (index) => String.fromCharCode(65 + index);
+  function listAnswers(variations) {
+    answers.replaceChildren();
+    if (variations.length === 0) {
+      const end = document.createElement('li');
+      end.className = 'muted';
+      end.textContent = 'The line ends here.';
+      answers.append(end);
+    }
+    variations.forEach((variation, index) => {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = `${letter(index)}  ${variation.name || `${variation.color} move`}`;
+      button.addEventListener('click', () => problem.selectVariation(index));
+      item.append(button);
+      answers.append(item);
+    });
+  }
+  problem.addEventListener('nodechange', (event) => listAnswers(event.variations));
+  problem.ready.then(() => listAnswers(problem.variations));
+  document.getElementById('problem-restart').addEventListener('click', () => {
+    problem.OrderNo = 0;
+  });
 })();

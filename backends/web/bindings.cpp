@@ -80,6 +80,7 @@ EMSCRIPTEN_BINDINGS(dolmira_web) {
       .function("deactivate", &WebViewer::Deactivate)
       .function("keyPress", &WebViewer::KeyPress)
       .function("mouse", &WebViewer::Mouse)
+      .function("selectVariation", &WebViewer::SelectVariation)
       .function("act", &WebViewer::Act)
       .function("paste", &WebViewer::Paste)
       .function("fileChosen", &WebViewer::FileChosen)

@@ -6,6 +6,7 @@
 
 #include "board/go_board.h"
 #include "control/board_summary.h"
+#include "control/node_summary.h"
 #include "control/viewer_keys.h"
 #include "platform/widgets/action.h"
 #include "text/codec.h"
@@ -151,6 +152,7 @@ val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember) {
     if (!asMember) fileDone_ = nullptr;
     done = control_->LoadFileBytes(text::Utf8ToUtf16(name), std::move(record));
   });
+  ++loads_;
   return Result(done);
 }
 
@@ -207,11 +209,19 @@ void WebViewer::Mouse(int formId, const std::string& kind, int x, int y, int key
   Run([&] {
     ZBadukTable* table = BoardOf(formId);
     if (!table) return;
+    if (kind == "down" && formId == panelId_ && control::PlayVariationAt(control_->Viewer(), x, y))
+      return;
     if (kind == "down") table->LeftButtonDown(x, y, keys);
     if (kind == "up") table->LeftButtonUp(x, y, keys);
     if (kind == "rightdown") table->RightButtonDown(x, y, keys);
     if (kind == "move") table->MouseMove(x, y, keys);
   });
+}
+
+bool WebViewer::SelectVariation(int child) {
+  bool shown = false;
+  if (child >= 0) Run([&] { shown = control::SelectVariation(control_->Viewer(), child); });
+  return shown;
 }
 
 void WebViewer::Act(int formId, const std::string& name, const std::string& verb, val arg) {
@@ -325,6 +335,39 @@ val WebViewer::BoardState(int formId) {
   return board;
 }
 
+void WebViewer::NodeState(val& out, val& panelBoard) {
+  const control::NodeSummary summary = control::SummarizeNode(control_->Viewer());
+  // The accessible name says which of the node's variations the line goes on through.
+  if (!panelBoard.isNull()) {
+    panelBoard.set("variationCount", static_cast<int>(summary.variations.size()));
+    panelBoard.set("variation", summary.chosen + 1);
+  }
+  const ShownNode now{summary.tree, summary.node, loads_};
+  if (now == shown_) return;
+  if (now.loads != shown_.loads) commented_ = control::TreeHasComments(control_->Viewer());
+  shown_ = now;
+  using Colour = control::BoardSummary::Colour;
+  val node = val::object();
+  node.set("tree", summary.tree);
+  node.set("commented", summary.tree && commented_);
+  node.set("moveNumber", summary.moveShown);
+  node.set("name", summary.name);
+  node.set("comment", summary.comment);
+  val variations = val::array();
+  for (const control::NodeVariation& child : summary.variations) {
+    val variation = val::object();
+    variation.set("color", child.colour == Colour::White   ? "white"
+                           : child.colour == Colour::Black ? "black"
+                                                           : "");
+    variation.set("x", child.x);
+    variation.set("y", child.y);
+    variation.set("name", child.name);
+    variations.call<void>("push", variation);
+  }
+  node.set("variations", variations);
+  out.set("node", node);
+}
+
 val WebViewer::Flush() {
   val out = val::object();
   val events = val::array();
@@ -356,7 +399,9 @@ val WebViewer::Flush() {
   const WebPlatform::Scope scope(id_);
   Reconcile(out);
   val boards = val::array();
-  boards.call<void>("push", BoardState(panelId_));
+  val panelBoard = BoardState(panelId_);
+  NodeState(out, panelBoard);
+  boards.call<void>("push", panelBoard);
   for (const auto& window : control_->Viewer().UserBoards()) {
     if (const int id = mirror_.IdOf(*window)) boards.call<void>("push", BoardState(id));
   }

@@ -46,8 +46,12 @@ class WebViewer : public PlatformClient {
   // window goes on with that answer and, when the key pressed was a navigation key (not a
   // character that shares its code), the processed key steps. Returns the key processed.
   int KeyPress(int key, int answered, bool navigation);
-  // The mouse over the board of form `formId`: "down", "up", "rightdown", "move".
+  // The mouse over the board of form `formId`: "down", "up", "rightdown", "move". A press on a
+  // variation marker of the panel's board in view mode shows that variation instead.
   void Mouse(int formId, const std::string& kind, int x, int y, int keys);
+  // Shows child `child` of the node shown of the panel's game tree; false, changing nothing,
+  // without such a child.
+  bool SelectVariation(int child);
   // The user works a widget of form `formId` (verbs: click, type, choose, position, stepUp,
   // stepDown, key, close, menu).
   void Act(int formId, const std::string& name, const std::string& verb, emscripten::val arg);
@@ -74,6 +78,19 @@ class WebViewer : public PlatformClient {
   WebSurface* SurfaceOf(int formId);
   void Reconcile(emscripten::val& out);
   emscripten::val BoardState(int formId);
+  // The node shown of the panel's game tree: the variation chosen at it for the panel's board
+  // state (its accessible name), and the whole node in `out` when it changed since the last
+  // flush.
+  void NodeState(emscripten::val& out, emscripten::val& panelBoard);
+
+  // Which node of which record the panel showed at the last flush: a record loaded since counts
+  // as another, even where it is the same file at the same node.
+  struct ShownNode {
+    bool tree = false;
+    std::size_t node = 0;
+    int loads = 0;
+    bool operator==(const ShownNode&) const = default;
+  };
 
   int id_;
   WebSurface surface_;
@@ -87,6 +104,9 @@ class WebViewer : public PlatformClient {
   std::string fileFilter_;
   bool fileRequested_ = false;
   int answeredKey_ = -1;
+  int loads_ = 0;  // records loaded from bytes
+  ShownNode shown_;
+  bool commented_ = false;  // the tree of the record loaded last holds a comment
 };
 
 }  // namespace dolmira::web

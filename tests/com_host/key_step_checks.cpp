@@ -16,8 +16,8 @@ namespace com_host {
 namespace {
 
 const std::map<std::string, WPARAM> kVirtualKeys = {
-    {"Left", VK_LEFT}, {"Right", VK_RIGHT},  {"Home", VK_HOME},
-    {"End", VK_END},   {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT},
+    {"Left", VK_LEFT},    {"Right", VK_RIGHT},   {"Home", VK_HOME}, {"End", VK_END},
+    {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Up", VK_UP},     {"Down", VK_DOWN},
 };
 
 struct Press {

@@ -16,6 +16,8 @@ const browserKeys = {
   End: 'End',
   PageUp: 'PageUp',
   PageDown: 'PageDown',
+  Up: 'ArrowUp',
+  Down: 'ArrowDown',
 };
 
 // The table's records, each with the move shown first and its key presses: [{ line, data, show,

@@ -5,7 +5,9 @@ import { sound } from './sound.js';
 
 // Keys that reach OnKeyPress as the control's window would get them: navigation keys by their
 // virtual key codes, characters by their codes.
-const NAVIGATION_KEYS = { PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowRight: 39 };
+const NAVIGATION_KEYS = {
+  PageUp: 33, PageDown: 34, End: 35, Home: 36, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40,
+};
 
 // The pointer on `canvas` as the mouse of the board on the form `formId()`, in the canvas's
 // pixels; a right click calls `onContextMenu(event)`.

@@ -1,15 +1,36 @@
 // What the core asks of the page after each call, as the viewer's flush reports it: forms
-// closed and opened (the panel, modal dialogs, user board windows), widgets changed, the changed
-// rectangles of each board, message boxes, the file dialog, and events to dispatch.
+// closed and opened (the panel, modal dialogs, user board windows), widgets changed, the node
+// shown of a record's game tree, the changed rectangles of each board, message boxes, the file
+// dialog, and events to dispatch.
 import { describeBoard, pageIsKorean } from './accessible.js';
 import { BoardView } from './board_view.js';
 import { wireBoard, wireBoardKeys } from './board_input.js';
-import { fireCoreEvent } from './control_events.js';
+import { CommentArea } from './comment_area.js';
+import { fireCoreEvent, fireEvent } from './control_events.js';
 import { DialogView, showMessageBox } from './dialogs.js';
 import { chooseFile } from './file_chooser.js';
 import { PopupMenu, addMenuOnlyButtons } from './popup_menu.js';
 import { CSS_CURSORS, FormView } from './widgets.js';
 import { WindowView } from './windows.js';
+
+const NO_NODE = Object.freeze({ tree: false, commented: false, moveNumber: 0, name: '', comment: '', variations: [] });
+
+// The core reads every line break of a record file as CR LF; the page's texts break lines with
+// LF alone.
+const pageText = (text) => text.replace(/\r\n?/g, '\n');
+
+function pageNode(node) {
+  return {
+    ...node,
+    name: pageText(node.name),
+    comment: pageText(node.comment),
+    variations: node.variations.map((variation) => ({ ...variation, name: pageText(variation.name) })),
+  };
+}
+
+export function copyVariations(variations) {
+  return variations.map(({ color, x, y, name }) => ({ color, x, y, name }));
+}
 
 export class CoreEffects {
   #shadow;
@@ -22,8 +43,11 @@ export class CoreEffects {
   #boardName = '';
   #forms = new Map();
   #windowCount = 0;
+  #node = NO_NODE;
+  #comments;
 
-  // The panel, the live region that announces the board and the popup menu go into `shadow`.
+  // The panel, the live region that announces the board, the comment area and the popup menu go
+  // into `shadow`.
   constructor(shadow, port) {
     this.#shadow = shadow;
     this.#port = port;
@@ -31,10 +55,19 @@ export class CoreEffects {
     this.#live.className = 'dolmira-live';
     this.#live.setAttribute('aria-live', 'polite');
     shadow.append(this.#live);
+    this.#comments = new CommentArea(this.#live, () => pageIsKorean(port.element));
     this.#menu = new PopupMenu(shadow, port, () => this.#panelId);
   }
 
-  // Applies `out`, the viewer's flush.
+  // The node shown of the record's game tree as the last flush left it: { tree, commented,
+  // moveNumber, name, comment, variations: [{ color, x, y, name }] }.
+  get node() { return this.#node; }
+
+  // The comment area below the panel.
+  get comments() { return this.#comments; }
+
+  // Applies `out`, the viewer's flush. The node shown, when it changed, is told before the
+  // core's events, so that a listener of those that changes the node again is told last.
   apply(out) {
     for (const id of out.closed || []) {
       const view = this.#forms.get(id);
@@ -46,10 +79,25 @@ export class CoreEffects {
       const view = state.form === this.#panelId ? this.#panel : this.#forms.get(state.form);
       if (view) view.update(state);
     }
+    if (out.node) {
+      this.#node = pageNode(out.node);
+      this.#comments.show(this.#node);
+    }
     for (const board of out.boards || []) this.#paint(board);
     for (const message of out.messages) showMessageBox(this.#shadow, message, document.title || 'Dolmira');
     if (out.fileDialog !== null && out.fileDialog !== undefined) chooseFile(this.#shadow, this.#port);
+    if (out.node && out.node.tree) this.#fireNodeChange(this.#node);
     for (const event of out.events) fireCoreEvent(this.#port.element, event);
+  }
+
+  // `nodechange`: the node shown of a record's game tree changed. The event's variations are a
+  // copy, which its listeners may keep.
+  #fireNodeChange(node) {
+    fireEvent(this.#port.element, 'nodechange', {
+      moveNumber: node.moveNumber,
+      comment: node.comment,
+      variations: copyVariations(node.variations),
+    });
   }
 
   // Removes every form's elements, once the viewer is gone.
@@ -59,6 +107,8 @@ export class CoreEffects {
     this.#panel.root.remove();
     this.#panel = null;
     this.#board = null;
+    this.#node = NO_NODE;
+    this.#comments.show(NO_NODE);
   }
 
   #open(description) {

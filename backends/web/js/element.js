@@ -3,7 +3,7 @@
 // the order INFO, DATA, OPTIONS once it is.
 import { MEMBERS } from '@generated/control_interface.js';
 import { wireFocusAndGestures } from './board_input.js';
-import { CoreEffects } from './core_effects.js';
+import { CoreEffects, copyVariations } from './core_effects.js';
 import { coreMemoryBytes, loadCore, timerListeners } from './core_loader.js';
 import { fetchRecord } from './record_fetch.js';
 import { STYLE } from './style.js';
@@ -115,6 +115,26 @@ class DolmiraViewer extends HTMLElement {
     return this.#loadFile(String(name ?? ''));
   }
 
+  // The node shown of the record's game tree: its comment ("" without one, and for a record
+  // without a tree), and one entry per child, { color: "black", "white" or "" for a child that
+  // plays no move, x, y: the board's column and row from 1, 0 for a pass or no move, name }.
+  get comment() { return this.#effects.node.comment; }
+  set comment(value) { throw new Error('comment is read-only'); }
+  get variations() { return copyVariations(this.#effects.node.variations); }
+  set variations(value) { throw new Error('variations is read-only'); }
+
+  // Shows child `index` (0 the first) of the node shown; an index that names no child throws a
+  // RangeError and changes nothing.
+  selectVariation(index) {
+    const count = this.#effects.node.variations.length;
+    if (!Number.isInteger(index) || index < 0 || index >= count) {
+      throw new RangeError(`the node shown has no variation ${index} (it has ${count})`);
+    }
+    let shown = false;
+    this.#port.run((viewer) => { shown = viewer.selectVariation(index); });
+    if (!shown) throw new RangeError(`the node shown has no variation ${index}`);
+  }
+
   // The control's properties, as the table of its interface lists them.
   static {
     for (const member of MEMBERS) {
@@ -186,16 +206,18 @@ class DolmiraViewer extends HTMLElement {
     this.#ratioQuery.addEventListener('change', this.#ratioChanged);
   }
 
+  // The panel's size: the element's, without the comment area below it.
   #size() {
     const box = this.getBoundingClientRect();
     const width = Math.round(this.clientWidth || box.width) || DESIGN_SIZE[0];
-    const height = Math.round(this.clientHeight || box.height) || DESIGN_SIZE[1];
+    const height = Math.round((this.clientHeight || box.height) - this.#effects.comments.room) || DESIGN_SIZE[1];
     return [width, height];
   }
 
   #followSize() {
     if (!this.#viewer) return;
     const [width, height] = this.#size();
+    this.#effects.comments.fit(width);
     const ratio = window.devicePixelRatio || 1;
     if (width === this.#width && height === this.#height && ratio === this.#ratio) return;
     this.#width = width;

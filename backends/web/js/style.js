@@ -33,6 +33,12 @@ button canvas { image-rendering: pixelated; flex: none; }
 .dolmira-bar-panel { background: linear-gradient(#f4f1e2, #e6e1cb); border-top: 1px solid #c9c2a3; }
 .dolmira-live { position: absolute; width: 1px; height: 1px; overflow: hidden;
   clip-path: inset(50%); white-space: nowrap; }
+.dolmira-comment { position: absolute; left: 0; right: 0; bottom: 0; overflow: auto;
+  padding: 4px 8px; background: #fffdf0; border-top: 1px solid #c9c2a3; line-height: 1.45;
+  white-space: pre-wrap; overflow-wrap: anywhere; }
+.dolmira-comment[hidden] { display: none; }
+.dolmira-comment:focus-visible { outline: 2px solid #3b6fd8; outline-offset: -2px; }
+.dolmira-comment-name { font-weight: bold; }
 .dolmira-menu { position: fixed; z-index: 2147483000; min-width: 190px; padding: 3px 0;
   background: #fdfdf8; border: 1px solid #8f8a73; box-shadow: 2px 3px 10px rgba(0,0,0,.28);
   font: 12px "굴림", Gulim, "NanumGothic", sans-serif; }

@@ -25,6 +25,14 @@ viewer.addEventListener('OnKeyPress', (event) => {
 });
 viewer.addEventListener('OnActivate', (event) => console.log(event.dispid, event.bubbles));
 viewer.addEventListener('dolmira-ready', (event) => console.log(event.type));
+viewer.addEventListener('nodechange', (event) => {
+  const first: DolmiraVariation | undefined = event.variations[0];
+  const said: string = event.comment + event.detail.moveNumber;
+  if (first && first.color !== '') console.log(said, first.x, first.y, first.name);
+});
+const comment: string = viewer.comment;
+const passes = viewer.variations.filter((variation) => variation.x === 0).length;
+viewer.selectVariation(passes);
 viewer.addEventListener('error', (event) => console.log(event.message));
 viewer.addEventListener('click', (event) => console.log(event.clientX));
 
@@ -55,6 +63,12 @@ viewer.addEventListener('OnClickStone', (event) => { event.posX = 1; });
 viewer.addEventListener('OnClickStone', (event) => console.log(event.Key));
 // @ts-expect-error a key is a number
 viewer.addEventListener('OnKeyPress', (event) => { event.Key = 'Left'; });
+// @ts-expect-error the comment is the record's
+viewer.comment = 'mine';
+// @ts-expect-error a variation is chosen by its index
+viewer.selectVariation('B');
+// @ts-expect-error a variation's colour is a word
+viewer.addEventListener('nodechange', (event) => event.variations[0].color === 1);
 // @ts-expect-error ready holds the element
 viewer.ready.then((element) => element.toFixed());
-console.log(move);
+console.log(move, comment);
