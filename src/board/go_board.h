@@ -30,6 +30,7 @@ struct ZPointMark {
   int Y = 0;
   shShape Shape = shNone;
   std::string Label;  // code page 949; drawn in place of the shape when not empty
+  bool Chosen = false;  // the letter of the variation the line goes on through, drawn in red
 };
 
 using ZNotifyDeadStone =

@@ -26,6 +26,7 @@ void ZBadukTable::SetShownMarks(std::vector<ZPointMark> marks) {
     ZPointMark& kept = FShownMarks[static_cast<std::size_t>(index)];
     if (mark.Shape != shNone) kept.Shape = mark.Shape;
     if (!mark.Label.empty()) kept.Label = std::move(mark.Label);
+    kept.Chosen = kept.Chosen || mark.Chosen;
   }
   for (const ZPointMark& mark : old)
     Cell(mark.X, mark.Y)->Redraw(false);

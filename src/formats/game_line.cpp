@@ -125,7 +125,7 @@ void GameLine::Show(std::size_t position) {
   }
   const std::size_t node = nodes_[position];
   std::vector<ZPointMark> marks = node == 0 ? std::vector<ZPointMark>() : MarksOfNode(tree_, node);
-  std::vector<ZPointMark> markers = VariationMarkers(tree_, node);
+  std::vector<ZPointMark> markers = VariationMarkers(tree_, node, ChosenVariation());
   marks.insert(marks.end(), std::make_move_iterator(markers.begin()),
                std::make_move_iterator(markers.end()));
   table_.SetShownMarks(std::move(marks));

@@ -144,14 +144,16 @@ std::vector<ZPointMark> MarksOfNode(const GameTree& tree, std::size_t node) {
   return marks.Marks();
 }
 
-std::vector<ZPointMark> VariationMarkers(const GameTree& tree, std::size_t node) {
+std::vector<ZPointMark> VariationMarkers(const GameTree& tree, std::size_t node,
+                                         std::size_t chosen) {
   std::vector<ZPointMark> markers;
   if (tree.ChildCount(node) < 2) return markers;
   std::size_t index = 0;
   for (std::size_t child = tree.FirstChild(node); child != GameTree::kNone;
        child = tree.NextSibling(child), ++index) {
     const std::optional<NodeMove> move = MoveOfNode(tree, child);
-    if (move && move->x != 0) markers.push_back({move->x, move->y, shNone, MarkerLetters(index)});
+    if (move && move->x != 0)
+      markers.push_back({move->x, move->y, shNone, MarkerLetters(index), index == chosen});
   }
   return markers;
 }

@@ -45,7 +45,9 @@ std::vector<ZPointMark> MarksOfNode(const GameTree& tree, std::size_t node);
 
 // The variation markers of a node with more than one child: each child's move point labelled A
 // for the first child, B for the second, and after Z with two letters (AA, AB, ...). A child
-// that passes or plays no move gets none. None for a node with one child or none.
-std::vector<ZPointMark> VariationMarkers(const GameTree& tree, std::size_t node);
+// that passes or plays no move gets none. None for a node with one child or none. The marker of
+// child `chosen` (0 the first), the one the line goes on through, is the chosen one.
+std::vector<ZPointMark> VariationMarkers(const GameTree& tree, std::size_t node,
+                                         std::size_t chosen = GameTree::kNone);
 
 }  // namespace dolmira

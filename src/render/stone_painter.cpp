@@ -151,9 +151,9 @@ void PaintMarks(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canva
 }
 
 void PaintPointText(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
-                    const std::string& text) {
+                    const std::string& text, Color color = kBlack) {
   DrawCellText(canvas, cell.Rect(), IsRulerCell(cell), text, ScaleRounded(table.CellSize(), 9, 10),
-               kBlack);
+               color);
 }
 
 void PaintStone(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
@@ -185,7 +185,7 @@ void PaintShownMark(const ZBadukTable& table, const ZBadukStone& cell, Canvas& c
   if (mark.Label.empty()) {
     PaintShape(cell, mark.Shape, canvas);
   } else {
-    PaintPointText(table, cell, canvas, mark.Label);
+    PaintPointText(table, cell, canvas, mark.Label, mark.Chosen ? kRed : kBlack);
   }
 }
 

@@ -25,7 +25,7 @@ constexpr const char* kLecture =
 class GameLineControlTest : public ControlTest {
  protected:
   // What the board shows of the line: the move shown, the node's comment and the marks drawn
-  // over points ("x,y:label" or "x,y:#shape" in row order).
+  // over points ("x,y:label" or "x,y:#shape" in row order, "*" after the chosen variation's).
   struct Shown {
     int orderNo;
     std::string comment;
@@ -45,7 +45,8 @@ class GameLineControlTest : public ControlTest {
         if (const ZPointMark* mark = Table().ShownMarkAt(x, y)) {
           shown.marks += (shown.marks.empty() ? "" : " ") + std::to_string(x) + "," +
                          std::to_string(y) + ":" +
-                         (mark->Label.empty() ? "#" + std::to_string(mark->Shape) : mark->Label);
+                         (mark->Label.empty() ? "#" + std::to_string(mark->Shape) : mark->Label) +
+                         (mark->Chosen ? "*" : "");
         }
     return shown;
   }
@@ -55,7 +56,10 @@ class GameLineControlTest : public ControlTest {
     ASSERT_NE(Panel().Line(), nullptr);
   }
 
-  static constexpr const char* kAtSecond = "3,3:#2 4,4:C 5,5:B 3,7:A";
+  // At white's move 2, the line going on through answer A, B or C.
+  static constexpr const char* kAtSecond = "3,3:#2 4,4:C 5,5:B 3,7:A*";
+  static constexpr const char* kAtSecondB = "3,3:#2 4,4:C 5,5:B* 3,7:A";
+  static constexpr const char* kAtSecondC = "3,3:#2 4,4:C* 5,5:B 3,7:A";
 };
 
 TEST_F(GameLineControlTest, BarKeysAndOrderNoKeepTheNodeShownAndItsMarks) {
@@ -101,16 +105,17 @@ TEST_F(GameLineControlTest, UpAndDownChooseAVariationThatRightEnters) {
     Shown shown;
     const char* record;  // the board's moves after move 2
   } presses[] = {
-      // Choosing plays the line on without showing another node: the markers stay.
-      {ViewerKey::Down, true, 1, {2, "second", kAtSecond}, "ee ge"},
-      {ViewerKey::Down, true, 2, {2, "second", kAtSecond}, "dd"},
-      {ViewerKey::Down, true, 2, {2, "second", kAtSecond}, "dd"},  // the last stays chosen
-      {ViewerKey::Up, true, 1, {2, "second", kAtSecond}, "ee ge"},
+      // Choosing plays the line on without showing another node: the markers stay, the chosen
+      // one follows the choice.
+      {ViewerKey::Down, true, 1, {2, "second", kAtSecondB}, "ee ge"},
+      {ViewerKey::Down, true, 2, {2, "second", kAtSecondC}, "dd"},
+      {ViewerKey::Down, true, 2, {2, "second", kAtSecondC}, "dd"},  // the last stays chosen
+      {ViewerKey::Up, true, 1, {2, "second", kAtSecondB}, "ee ge"},
       {ViewerKey::Right, true, 0, {3, "side", "7,7:#5"}, "ee ge"},
       {ViewerKey::Up, false, 0, {3, "side", "7,7:#5"}, "ee ge"},  // one child: no choice
       {ViewerKey::Right, true, GameTree::kNone, {4, "side reply", ""}, "ee ge"},
       {ViewerKey::Left, true, 0, {3, "side", "7,7:#5"}, "ee ge"},
-      {ViewerKey::Left, true, 1, {2, "second", kAtSecond}, "ee ge"},
+      {ViewerKey::Left, true, 1, {2, "second", kAtSecondB}, "ee ge"},
       {ViewerKey::Up, true, 0, {2, "second", kAtSecond}, "cg gc"},
       {ViewerKey::Up, true, 0, {2, "second", kAtSecond}, "cg gc"},  // the first stays chosen
   };

@@ -84,6 +84,14 @@ TEST(NodeProperties, VariationMarkersLetterEachChildWithAMovePoint) {
   EXPECT_EQ(Dump(VariationMarkers(ReadSgfGameTree("(;(;B[tt])(;C[x])(;W[])(;W[cd]))"), 0)),
             "3,4 0 D\n");
   EXPECT_TRUE(VariationMarkers(ReadSgfGameTree("(;;B[aa])"), 0).empty());
+
+  // The marker of the child the line goes on through is the chosen one, counted among all
+  // children: the third child here, the one after a pass.
+  const std::vector<ZPointMark> chosen =
+      VariationMarkers(ReadSgfGameTree("(;(;B[aa])(;W[])(;W[cd]))"), 0, 2);
+  ASSERT_EQ(chosen.size(), 2u);
+  EXPECT_FALSE(chosen[0].Chosen);
+  EXPECT_TRUE(chosen[1].Chosen);
 }
 
 // The board draws the marks of the node shown while it is shown; the root's stay on its points,

@@ -44,7 +44,7 @@ TEST_F(VariationMarkersTest, TheNodeShownDrawsItsMarksAndALetterPerChildMove) {
   // A on the first child's move, B on the second's; the third passes and has no marker; D on
   // the fourth's. The triangle and the square stand where the node puts them, the label x in
   // place of the number of move 2.
-  EXPECT_TRUE(MatchesGolden(Painted(table, window), "variation_markers", 0xf53b3cafd6618247ULL));
+  EXPECT_TRUE(MatchesGolden(Painted(table, window), "variation_markers", 0x98fe9320b5951820ULL));
 
   // The marks are the node's: the next node shows none of them, and the position is drawn as
   // a board that holds only that line draws it.
