@@ -11,6 +11,8 @@
 namespace dolmira {
 namespace {
 
+constexpr std::size_t kNameShown = 20;  // of a property name, in a message
+
 // The first raw value of the root's first CA, or nothing: the root is the first node, and it
 // ends where the next node or a parenthesis begins.
 std::optional<std::string_view> RootCharsetName(std::string_view text) {
@@ -85,6 +87,60 @@ GameTree ReadSgfGameTree(std::string_view text) {
   }
   closeProperty();
   return tree;
+}
+
+std::string SgfTreeDamage(std::string_view text) {
+  SgfTokenizer tokens(text);
+  std::size_t depth = 0;
+  bool node = false;  // a game tree has begun: a node inside a "("
+  SgfToken last;
+  for (SgfToken token = tokens.Next(); token.kind != SgfTokenKind::End; token = tokens.Next()) {
+    if (token.kind == SgfTokenKind::Open) {
+      ++depth;
+    } else if (token.kind == SgfTokenKind::Node) {
+      node = node || depth > 0;
+    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && node) {
+      return {};
+    }
+    last = token;
+  }
+  if (!node) return {};
+  // A value the tokenizer ran to the end of the text has no "]".
+  if (last.kind == SgfTokenKind::Value && last.offset + 1 + last.text.size() == text.size())
+    return "file ends inside a node (a property value has no closing ']')";
+  if (last.kind == SgfTokenKind::Name)
+    return "file ends inside a node (property " + std::string(last.text.substr(0, kNameShown)) +
+           " has no value)";
+  return "no closing parenthesis";
+}
+
+std::vector<std::string_view> SgfGameTreeTexts(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  SgfTokenizer tokens(text);
+  std::size_t start = 0;  // where the next piece begins
+  std::size_t depth = 0;
+  bool node = false;  // the open game tree holds a node
+  for (SgfToken token = tokens.Next(); token.kind != SgfTokenKind::End; token = tokens.Next()) {
+    if (token.kind == SgfTokenKind::Open) {
+      ++depth;
+    } else if (token.kind == SgfTokenKind::Node) {
+      node = node || depth > 0;
+    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && node) {
+      const std::size_t end = token.offset + 1;
+      pieces.push_back(text.substr(start, end - start));
+      start = end;
+      node = false;
+    }
+  }
+  // What follows the last closed tree: a tree left open is a game of its own; anything else
+  // stays with the game before it.
+  if (pieces.empty() || node) {
+    pieces.push_back(text.substr(start));
+  } else {
+    const std::size_t first = static_cast<std::size_t>(pieces.back().data() - text.data());
+    pieces.back() = text.substr(first);
+  }
+  return pieces;
 }
 
 }  // namespace dolmira
