@@ -3,10 +3,18 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 
 namespace dolmira::cli {
 namespace {
+
+[[noreturn]] void FailOutput(int error) {
+  throw OutputError(std::string("standard output: ") +
+                    (error != 0 ? std::strerror(error) : "cannot write"));
+}
 
 void WriteTo(std::FILE* stream, std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
@@ -64,10 +72,19 @@ void Console::ClearProgress() {
   barShown_ = false;
 }
 
+void FinishStandardOutput() {
+  // std::cout writes through to stdout's buffer (it is synchronised with C's streams).
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno;
+  if (!flushed || std::ferror(stdout) || !std::cout) FailOutput(error);
+}
+
 void Console::Output(std::string_view bytes) {
   if (stdoutIsTerminal_) ClearProgress();
-  WriteTo(stdout, bytes);
-  if (stdoutIsTerminal_) std::fflush(stdout);
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) FailOutput(errno);
+  if (stdoutIsTerminal_) FinishStandardOutput();
 }
 
 void Console::Message(std::string_view line) {
