@@ -11,9 +11,18 @@
 namespace dolmira::cli {
 namespace {
 
+// Why the first write to standard output that failed did: a flush that fails loses what it
+// held, so a later one succeeds, and only the stream's error flag would be left to tell.
+int outputFailure = 0;
+
 [[noreturn]] void FailOutput(int error) {
   throw OutputError(std::string("standard output: ") +
                     (error != 0 ? std::strerror(error) : "cannot write"));
+}
+
+void FlushOutput() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
 }
 
 void WriteTo(std::FILE* stream, std::string_view bytes) {
@@ -74,10 +83,8 @@ void Console::ClearProgress() {
 
 void FinishStandardOutput() {
   // std::cout writes through to stdout's buffer (it is synchronised with C's streams).
-  errno = 0;
-  const bool flushed = std::fflush(stdout) == 0;
-  const int error = errno;
-  if (!flushed || std::ferror(stdout) || !std::cout) FailOutput(error);
+  FlushOutput();
+  if (std::ferror(stdout) || !std::cout) FailOutput(outputFailure);
 }
 
 void Console::Output(std::string_view bytes) {
@@ -89,7 +96,7 @@ void Console::Output(std::string_view bytes) {
 
 void Console::Message(std::string_view line) {
   ClearProgress();
-  std::fflush(stdout);
+  FlushOutput();
   WriteTo(stderr, std::string(line) + "\n");
 }
 
