@@ -65,7 +65,11 @@ std::string FormatChoices() {
 
 constexpr const char* kExitCodes =
     "Exit status: 0 when every record was done, 1 when a record or an entry of a folder failed "
-    "(each failure names its file and the reason on standard error), 2 for a usage error. "
+    "(each failure names its file and the reason on standard error), when a write to standard "
+    "output failed, or when a run asked for one output wrote none (it existed), 2 for a usage "
+    "error. A record cut short fails unless --partial is given; what a reader leaves out of a "
+    "record (a move on a point that holds a stone, ...) is noted on standard error. A file of "
+    "several games is read game by game. "
     "Only regular files of at most 64 MB are read. Messages show names with control characters "
     "and bytes that are not UTF-8 escaped (\\n, \\x1b, \\u009b, \\xff; a backslash as \\\\); "
     "--json gives names as they are.";
@@ -79,6 +83,14 @@ constexpr const char* kOptionKeys =
     "  ShowRuller=1|0       the coordinate ruler\n"
     "  SoundEnabled=1|0     (no effect on pictures)\n"
     "The switches above are applied after --options.";
+
+constexpr const char* kJsonFields =
+    "Fields of --json, in this order: file (the name as given; null for standard input), game "
+    "(its number in the file, 1 the first), black, black_rank, white, white_rank, event, round, "
+    "date, place, result (texts, a line break inside one read as a blank), komi (a number), "
+    "handicap (an integer), time_limit (a text), size, moves, nodes, comments, variations "
+    "(integers), notes (texts: what the reader left out, a number that is none). A fact the "
+    "record lacks, or komi or handicap that are no number, is null.";
 
 int ParseInt(const std::string& text, const std::string& what) {
   int value = 0;
@@ -367,7 +379,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   CLI::App* info = app.add_subcommand(
       "info", "print the game facts of each record (players, ranks, event, date, result, ...)");
   AddCommonOptions(*info, options, raw);
-  info->add_flag("--json", options.json, "one JSON object a line for each record (JSON Lines)");
+  info->add_flag("--json", options.json, "one JSON object a line for each game (JSON Lines)");
+  info->footer(kJsonFields);
   CLI::App* convert =
       app.add_subcommand("convert", "write each record as an SGF file (or BDW: .bdw or --to bdw)");
   AddCommonOptions(*convert, options, raw);
