@@ -30,7 +30,7 @@ struct Job {
 };
 
 struct Tally {
-  std::size_t files = 0;  // files whose games were read
+  std::size_t files = 0, games = 0;  // files whose games were read, and their games
   std::size_t read = 0, written = 0, skipped = 0, failed = 0;
 };
 
@@ -257,6 +257,7 @@ class Runner {
       multiGame_ = true;
     }
     ++tally_.files;
+    tally_.games += static_cast<std::size_t>(last - first + 1);
     for (int game = first; game <= last; ++game) {
       RecordSource source;
       source.name = count > 1 ? job.name + " (game " + std::to_string(game) + ")" : job.name;
@@ -375,8 +376,8 @@ class Runner {
   void Summary() {
     std::string line = std::to_string(tally_.read) + " read, ";
     if (multiGame_) {
-      line = Counted(tally_.read, "game", "games") + " of " +
-             Counted(tally_.files, "file", "files") + " read, ";
+      line = Counted(tally_.games, "game", "games") + " of " +
+             Counted(tally_.files, "file", "files") + ": " + line;
     }
     if (Writes(options_.command)) {
       line += std::to_string(tally_.written) + " written, " + std::to_string(tally_.skipped) +

@@ -92,19 +92,19 @@ GameTree ReadSgfGameTree(std::string_view text) {
 std::string SgfTreeDamage(std::string_view text) {
   SgfTokenizer tokens(text);
   std::size_t depth = 0;
-  bool node = false;  // a game tree has begun: a node inside a "("
+  bool tree = false;  // a game tree has begun: a node right after a "("
   SgfToken last;
   for (SgfToken token = tokens.Next(); token.kind != SgfTokenKind::End; token = tokens.Next()) {
     if (token.kind == SgfTokenKind::Open) {
       ++depth;
     } else if (token.kind == SgfTokenKind::Node) {
-      node = node || depth > 0;
-    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && node) {
+      tree = tree || last.kind == SgfTokenKind::Open;
+    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && tree) {
       return {};
     }
     last = token;
   }
-  if (!node) return {};
+  if (!tree) return {};
   // A value the tokenizer ran to the end of the text has no "]".
   if (last.kind == SgfTokenKind::Value && last.offset + 1 + last.text.size() == text.size())
     return "file ends inside a node (a property value has no closing ']')";
@@ -115,30 +115,33 @@ std::string SgfTreeDamage(std::string_view text) {
 }
 
 std::vector<std::string_view> SgfGameTreeTexts(std::string_view text) {
-  std::vector<std::string_view> pieces;
+  std::vector<std::size_t> starts;  // where each game tree's outermost "(" stands
   SgfTokenizer tokens(text);
-  std::size_t start = 0;  // where the next piece begins
   std::size_t depth = 0;
-  bool node = false;  // the open game tree holds a node
+  std::size_t open = 0;    // where the open outermost "(" stands
+  bool afterOpen = false;  // the token before was a "("
+  bool tree = false;       // the open parenthesis holds a game tree: a node right after a "("
   for (SgfToken token = tokens.Next(); token.kind != SgfTokenKind::End; token = tokens.Next()) {
     if (token.kind == SgfTokenKind::Open) {
-      ++depth;
+      if (depth++ == 0) open = token.offset;
     } else if (token.kind == SgfTokenKind::Node) {
-      node = node || depth > 0;
-    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && node) {
-      const std::size_t end = token.offset + 1;
-      pieces.push_back(text.substr(start, end - start));
-      start = end;
-      node = false;
+      tree = tree || afterOpen;
+      // A node before the first game tree makes the text one game, as the main line walk
+      // reads it.
+      if (!tree && starts.empty()) return {text};
+    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && tree) {
+      starts.push_back(open);
+      tree = false;
     }
+    afterOpen = token.kind == SgfTokenKind::Open;
   }
-  // What follows the last closed tree: a tree left open is a game of its own; anything else
-  // stays with the game before it.
-  if (pieces.empty() || node) {
-    pieces.push_back(text.substr(start));
-  } else {
-    const std::size_t first = static_cast<std::size_t>(pieces.back().data() - text.data());
-    pieces.back() = text.substr(first);
+  if (tree) starts.push_back(open);  // a last game tree left open
+  if (starts.size() < 2) return {text};
+  std::vector<std::string_view> pieces;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t begin = i == 0 ? 0 : starts[i];
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    pieces.push_back(text.substr(begin, end - begin));
   }
   return pieces;
 }

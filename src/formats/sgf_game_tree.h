@@ -27,10 +27,11 @@ GameTree ReadSgfGameTree(std::string_view text);
 std::string SgfTreeDamage(std::string_view text);
 
 // The game trees of an SGF text, a collection holding several: each as the piece of the text
-// that reads as that game alone. A piece runs from the end of the one before (the start of the
-// text for the first) to the ")" that closes its tree; the last runs to the end of the text,
-// so the pieces together are the whole text. A game tree is a "(" whose variation holds a node;
-// a text with one game tree or none is one piece.
+// that reads as that game alone. A game tree is an outermost "(" that holds a node opening
+// right after a "(", as the main line walk finds one; its piece runs from its "(" to the next
+// tree's, what lies between going with the game before, the first from the start of the text
+// and the last to its end, so the pieces together are the whole text. A text with one game
+// tree or none, or with a node before its first tree, is one piece.
 std::vector<std::string_view> SgfGameTreeTexts(std::string_view text);
 
 }  // namespace dolmira

@@ -8,7 +8,7 @@ tool(0 info ${games})
 expect_match("${tool_out}" "^file: [^\n]*collection.sgf \\(game 1\\)\nblack: Kim\n")
 expect_match("${tool_out}" "\n\nfile: [^\n]*collection.sgf \\(game 2\\)\nblack: Lee\n")
 expect_match("${tool_err}" "collection.sgf \\(game 1\\): move 3 B\\[cc\\] not played: a stone stands on that point\n")
-expect_match("${tool_err}" "\n2 games of 1 file read, 0 failed\n$")
+expect_match("${tool_err}" "\n2 games of 1 file: 2 read, 0 failed\n$")
 
 # One output per game, each holding its own game alone.
 file(MAKE_DIRECTORY ${WORK}/sgf)
@@ -27,7 +27,7 @@ file(COPY_FILE ${games} ${WORK}/in/games.sgf)
 file(COPY_FILE ${DATA}/ko.sgf ${WORK}/in/ko.sgf)
 tool(0 render ${WORK}/in -o ${WORK}/pictures --size 40)
 expect_files(${WORK}/pictures games.sgf.png games.sgf-2.png ko.sgf.png)
-expect_match("${tool_err}" "\n3 games of 2 files read, 3 written, 0 skipped, 0 failed\n$")
+expect_match("${tool_err}" "\n3 games of 2 files: 3 read, 3 written, 0 skipped, 0 failed\n$")
 
 # --game N: that game alone, to -o as given; a game the file lacks fails; standard output
 # takes one game.

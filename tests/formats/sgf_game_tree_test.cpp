@@ -209,8 +209,10 @@ TEST(SgfGameTree, CutsACollectionIntoItsGames) {
   } cases[] = {
       {"(;PB[A];B[aa])(;PB[B];B[bb])", {"(;PB[A];B[aa])", "(;PB[B];B[bb])"}},
       {"\xEF\xBB\xBF(;B[aa](;W[bb])(;W[cc]))\r\n(;C[)(]B[dd])\r\n",
-       {"\xEF\xBB\xBF(;B[aa](;W[bb])(;W[cc]))", "\r\n(;C[)(]B[dd])\r\n"}},
-      {"(;B[aa])()(;B[bb]", {"(;B[aa])", "()(;B[bb]"}},  // the last one cut short
+       {"\xEF\xBB\xBF(;B[aa](;W[bb])(;W[cc]))\r\n", "(;C[)(]B[dd])\r\n"}},
+      {"(;B[aa])()(;B[bb]", {"(;B[aa])()", "(;B[bb]"}},              // the last one cut short
+      {"(;B[aa])(x;y)((;W[bb]))", {"(;B[aa])(x;y)", "((;W[bb]))"}},  // "(x;" opens no tree
+      {"x;y(;B[aa])(;B[bb])", {"x;y(;B[aa])(;B[bb])"}},  // read as one game from its node y
       {"(;B[aa]) junk )", {"(;B[aa]) junk )"}},
       {"(;B[aa])", {"(;B[aa])"}},
       {"no tree", {"no tree"}},
