@@ -2,8 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -60,7 +65,11 @@ std::string FormatChoices() {
 
 constexpr const char* kExitCodes =
     "Exit status: 0 when every record was done, 1 when a record or an entry of a folder failed "
-    "(each failure names its file and the reason on standard error), 2 for a usage error. "
+    "(each failure names its file and the reason on standard error), when a write to standard "
+    "output failed, or when a run asked for one output wrote none (it existed), 2 for a usage "
+    "error. A record cut short fails unless --partial is given; what a reader leaves out of a "
+    "record (a move on a point that holds a stone, ...) is noted on standard error. A file of "
+    "several games is read game by game. "
     "Only regular files of at most 64 MB are read. Messages show names with control characters "
     "and bytes that are not UTF-8 escaped (\\n, \\x1b, \\u009b, \\xff; a backslash as \\\\); "
     "--json gives names as they are.";
@@ -74,6 +83,14 @@ constexpr const char* kOptionKeys =
     "  ShowRuller=1|0       the coordinate ruler\n"
     "  SoundEnabled=1|0     (no effect on pictures)\n"
     "The switches above are applied after --options.";
+
+constexpr const char* kJsonFields =
+    "Fields of --json, in this order: file (the name as given; null for standard input), game "
+    "(its number in the file, 1 the first), black, black_rank, white, white_rank, event, round, "
+    "date, place, result (texts, a line break inside one read as a blank), komi (a number), "
+    "handicap (an integer), time_limit (a text), size, moves, nodes, comments, variations "
+    "(integers), notes (texts: what the reader left out, a number that is none). A fact the "
+    "record lacks, or komi or handicap that are no number, is null.";
 
 int ParseInt(const std::string& text, const std::string& what) {
   int value = 0;
@@ -128,22 +145,39 @@ platform::Rect ParseView(const std::string& text) {
 
 // The text values of the command line, turned into Options once CLI11 has read them.
 struct RawValues {
-  std::optional<std::string> size, range, view, to, board, stones, format;
+  std::optional<std::string> size, range, view, to, board, stones, format, name;
 };
 
 void AddCommonOptions(CLI::App& command, Options& options, RawValues& raw) {
   command.add_option("inputs", options.inputs, "record files or folders; - reads standard input")
       ->type_name("FILE|FOLDER");
   command.add_flag("-r,--recursive", options.recursive, "read the subfolders of folders too");
-  command.add_option("--format", raw.format, "the format of standard input: " + FormatChoices())
+  command
+      .add_option("--format", raw.format,
+                  "the format of standard input: " + FormatChoices() +
+                      " (default: told by its first bytes)")
       ->type_name("FORMAT");
+  command.add_option("--game", options.game, "only game N of each file (a file may hold several)")
+      ->type_name("N");
+  command.add_flag("--partial", options.partial,
+                   "read a record cut short (a file that ends inside a node or without its "
+                   "closing parenthesis) as far as it goes, with a note, instead of failing");
   command.add_flag("-q,--quiet", options.quiet,
-                   "print only failures: no progress, notes or summary");
+                   "print only failures: no progress or notes, and a summary only when outputs "
+                   "were skipped");
 }
 
-void AddOutputOptions(CLI::App& command, Options& options, const char* what) {
+void AddOutputOptions(CLI::App& command, Options& options, RawValues& raw, const char* what) {
   command.add_option("-o,--output", options.output, what)->type_name("OUT");
   command.add_flag("-f,--force", options.force, "replace outputs that exist");
+  command.add_flag("-u,--update", options.update,
+                   "replace outputs that exist when their record file is newer");
+  command
+      .add_option("--name", raw.name,
+                  "output names: the input's full name with the output's extension added "
+                  "(game.mgt.png), or its stem (game.png) wherever that is the name of no "
+                  "other output or input of the run (default full)")
+      ->type_name("full|stem");
   command.add_option("--data", options.data, "a record text to use instead of files")
       ->type_name("RECORD-TEXT");
 }
@@ -193,9 +227,9 @@ void AddRenderOptions(CLI::App& render, Options& options, RawValues& raw) {
       .add_option("--options", options.display.rawOptions,
                   "an option string, applied before the switches (keys below)")
       ->type_name("TEXT");
-  AddOutputOptions(render, options,
+  AddOutputOptions(render, options, raw,
                    "the picture (.png), a folder for many, or - for standard output (default: "
-                   "NAME.png in the current folder)");
+                   "NAME.png in the current folder; game N of a collection NAME-N.png)");
   render.footer(kOptionKeys);
 }
 
@@ -212,6 +246,7 @@ void CheckChoice(const std::optional<std::string>& value, const char* name, cons
 }
 
 void Finish(Options& options, const RawValues& raw) {
+  std::optional<bool> stemNames;
   if (raw.size) options.size = ParseSize(*raw.size);
   if (raw.view) options.display.view = ParseView(*raw.view);
   CheckChoice(raw.board, "--board", "wood", "plain", options.display.woodBoard);
@@ -245,9 +280,11 @@ void Finish(Options& options, const RawValues& raw) {
   for (const std::string& input : options.inputs)
     stdinCount += input == "-";
   if (stdinCount > 1) throw UsageError("standard input can be read once");
-  if (stdinCount == 1 && options.format.empty()) {
-    throw UsageError("reading standard input wants --format (sgf, mgt, bdl, ...)");
+  if (options.game && *options.game < 1) {
+    throw UsageError("--game counts from 1, not " + std::to_string(*options.game));
   }
+  CheckChoice(raw.name, "--name", "stem", "full", stemNames);
+  options.stemNames = stemNames.value_or(false);
 }
 
 // The parser's messages quote the arguments, file names among them; each of their lines is
@@ -264,6 +301,47 @@ std::string ShownFailure(const CLI::App* app, const CLI::Error& error) {
   return shown;
 }
 
+constexpr std::array<std::string_view, 5> kCommands = {"render", "text", "info", "convert", "help"};
+
+bool IsCommand(std::string_view word) {
+  return std::find(kCommands.begin(), kCommands.end(), word) != kCommands.end();
+}
+
+// How many edits of one character (an insertion, a deletion, a change, two neighbours swapped)
+// turn `a` into `b`.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i)
+    d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j)
+    d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// Why `word` is no command, with the command it was likely meant to be: one within two edits,
+// or one it begins. A word that names a file or a folder is a record given without a command.
+std::string UnknownCommand(const std::string& word) {
+  constexpr std::size_t kLongest = 16;  // longer words are no slip of the keyboard
+  for (const std::string_view command : kCommands) {
+    const bool prefix = !word.empty() && command.substr(0, word.size()) == word;
+    if (word.size() <= kLongest && (prefix || EditDistance(word, command) <= 2))
+      return "unknown command '" + word + "' (did you mean '" + std::string(command) + "'?)";
+  }
+  constexpr const char* kChoices = "render, text, info, convert or help";
+  std::error_code error;
+  if (std::filesystem::exists(word, error))
+    return "no command given before " + word + " (" + kChoices + ")";
+  return "unknown command '" + word + "' (" + kChoices + ")";
+}
+
 }  // namespace
 
 OutputFormat OutputFormatOf(Command command, const std::string& fileName) {
@@ -278,6 +356,11 @@ OutputFormat OutputFormatOf(Command command, const std::string& fileName) {
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  if (argc > 1 && argv[1][0] != '-' && !IsCommand(argv[1])) {
+    std::cerr << "dolmira: " << ShownName(UnknownCommand(argv[1]))
+              << "\nRun with --help for more information.\n";
+    return {std::nullopt, 2};
+  }
   CLI::App app(Description(), "dolmira");
   app.failure_message(ShownFailure);
   app.set_version_flag("-V,--version", std::string("dolmira ") + DOLMIRA_VERSION);
@@ -296,25 +379,43 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   CLI::App* info = app.add_subcommand(
       "info", "print the game facts of each record (players, ranks, event, date, result, ...)");
   AddCommonOptions(*info, options, raw);
-  info->add_flag("--json", options.json, "one JSON object a line for each record (JSON Lines)");
+  info->add_flag("--json", options.json, "one JSON object a line for each game (JSON Lines)");
+  info->footer(kJsonFields);
   CLI::App* convert =
       app.add_subcommand("convert", "write each record as an SGF file (or BDW: .bdw or --to bdw)");
   AddCommonOptions(*convert, options, raw);
-  AddOutputOptions(*convert, options,
+  AddOutputOptions(*convert, options, raw,
                    "the file (.sgf or .bdw), a folder for many, or - for standard output "
-                   "(default: NAME.sgf in the current folder)");
+                   "(default: NAME.sgf in the current folder; game N of a collection "
+                   "NAME-N.sgf)");
   convert->add_option("--to", raw.to, "the format written into folders and to - (default sgf)")
       ->type_name("sgf|bdw");
+  CLI::App* help = app.add_subcommand("help", "print this help, or the help of a command");
+  std::string topic;
+  help->add_option("command", topic, "render, text, info or convert")->type_name("COMMAND");
 
   try {
     app.parse(argc, argv);
+    if (help->parsed()) {
+      if (!topic.empty() && !IsCommand(topic)) throw UsageError(UnknownCommand(topic));
+      if (topic.empty() || topic == "help") {
+        std::cout << app.get_formatter()->make_help(&app, "dolmira", CLI::AppFormatMode::Normal);
+      } else {
+        std::cout << app.get_subcommand(topic)->help("dolmira");
+      }
+      return {std::nullopt, 0};
+    }
     options.command = render->parsed() ? Command::Render
                       : text->parsed() ? Command::Text
                       : info->parsed() ? Command::Info
                                        : Command::Convert;
     Finish(options, raw);
   } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error);
+    // The help and the version reach standard output unflushed, so that a failed write is
+    // told with its reason when it is flushed.
+    std::ostringstream out;
+    const int code = app.exit(error, out);
+    std::cout << out.str();
     return {std::nullopt, code == 0 ? 0 : 2};
   } catch (const UsageError& error) {
     std::cerr << "dolmira: " << ShownName(error.what())

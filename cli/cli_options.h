@@ -38,16 +38,22 @@ struct Options {
   Command command = Command::Render;
   std::vector<std::string> inputs;  // files or folders; "-" is standard input
   std::optional<std::string> data;  // a record text instead of a file
-  std::string format;               // the reader of standard input, as an extension (".sgf")
-  std::optional<int> move;          // the move shown; the last when absent
+  std::string format;       // the reader of standard input, as an extension (".sgf"); empty: told
+                            // by its first bytes
+  std::optional<int> move;  // the move shown; the last when absent
   std::optional<std::pair<int, int>> size;  // picture size in pixels
   bool viewer = false;                      // the viewer panel's picture
   bool userBoard = false;                   // the user board window's picture
   DisplayFlags display;
   std::optional<std::string> output;      // -o: a file, a folder, or "-" for standard output
   std::optional<OutputFormat> convertTo;  // convert --to
+  std::optional<int> game;                // --game: only this game of each file (1 the first)
+  bool stemNames = false;                 // --name stem: outputs named without the input's
+                                          // extension where that collides with nothing
   bool recursive = false;
   bool force = false;
+  bool update = false;   // replace outputs older than their input
+  bool partial = false;  // read records cut short as far as they go
   bool quiet = false;
   bool json = false;
 };

@@ -3,10 +3,27 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 
 namespace dolmira::cli {
 namespace {
+
+// Why the first write to standard output that failed did: a flush that fails loses what it
+// held, so a later one succeeds, and only the stream's error flag would be left to tell.
+int outputFailure = 0;
+
+[[noreturn]] void FailOutput(int error) {
+  throw OutputError(std::string("standard output: ") +
+                    (error != 0 ? std::strerror(error) : "cannot write"));
+}
+
+void FlushOutput() {
+  errno = 0;
+  if (std::fflush(stdout) != 0 && outputFailure == 0) outputFailure = errno;
+}
 
 void WriteTo(std::FILE* stream, std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
@@ -64,15 +81,22 @@ void Console::ClearProgress() {
   barShown_ = false;
 }
 
+void FinishStandardOutput() {
+  // std::cout writes through to stdout's buffer (it is synchronised with C's streams).
+  FlushOutput();
+  if (std::ferror(stdout) || !std::cout) FailOutput(outputFailure);
+}
+
 void Console::Output(std::string_view bytes) {
   if (stdoutIsTerminal_) ClearProgress();
-  WriteTo(stdout, bytes);
-  if (stdoutIsTerminal_) std::fflush(stdout);
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) FailOutput(errno);
+  if (stdoutIsTerminal_) FinishStandardOutput();
 }
 
 void Console::Message(std::string_view line) {
   ClearProgress();
-  std::fflush(stdout);
+  FlushOutput();
   WriteTo(stderr, std::string(line) + "\n");
 }
 

@@ -1,4 +1,26 @@
 # bash completion for dolmira
+
+# Adds to COMPREPLY the folders and the record files (by extension, in either case) whose names
+# begin with $1. Names are read one a line, so blanks and any other characters stay in them, and
+# the extensions are matched by plain patterns, so nothing depends on extglob.
+_dolmira_records() {
+  local name names
+  mapfile -t names < <(compgen -d -- "$1")
+  COMPREPLY+=("${names[@]}")
+  mapfile -t names < <(compgen -f -- "$1")
+  for name in "${names[@]}"; do
+    [[ -d "$name" ]] && continue
+    case "${name,,}" in
+      *.sgf|*.mgt|*.bdl|*.bdt|*.bdx|*.bdw|*.eps|*.b[0-9][0-9]) COMPREPLY+=("$name") ;;
+    esac
+  done
+}
+
+# Sets COMPREPLY to the words of $1 that begin with $2.
+_dolmira_words() {
+  mapfile -t COMPREPLY < <(compgen -W "$1" -- "$2")
+}
+
 _dolmira() {
   local cur prev command i
   cur="${COMP_WORDS[COMP_CWORD]}"
@@ -6,40 +28,49 @@ _dolmira() {
   command=""
   for ((i = 1; i < COMP_CWORD; i++)); do
     case "${COMP_WORDS[i]}" in
-      render|text|info|convert) command="${COMP_WORDS[i]}"; break ;;
+      render|text|info|convert|help) command="${COMP_WORDS[i]}"; break ;;
     esac
   done
+  COMPREPLY=()
   if [[ -z "$command" ]]; then
-    COMPREPLY=($(compgen -W "render text info convert --help --version" -- "$cur"))
+    _dolmira_words "render text info convert help --help --version" "$cur"
+    return
+  fi
+  if [[ "$command" == help ]]; then
+    _dolmira_words "render text info convert" "$cur"
     return
   fi
 
-  local records='@(sgf|SGF|mgt|MGT|bdl|BDL|bdt|BDT|bdx|BDX|bdw|BDW|eps|EPS|[bB][0-9][0-9])'
   case "$prev" in
-    --format) COMPREPLY=($(compgen -W "sgf mgt bdl bdt bdx bdw eps" -- "$cur")); return ;;
-    --board) COMPREPLY=($(compgen -W "wood plain" -- "$cur")); return ;;
-    --stones) COMPREPLY=($(compgen -W "images flat" -- "$cur")); return ;;
-    --to) COMPREPLY=($(compgen -W "sgf bdw" -- "$cur")); return ;;
-    -o|--output) COMPREPLY=($(compgen -f -- "$cur")); compopt -o filenames; return ;;
-    --move|--range|--numbers-from|--size|--view|--options|--data) return ;;
+    --format) _dolmira_words "sgf mgt bdl bdt bdx bdw eps" "$cur"; return ;;
+    --board) _dolmira_words "wood plain" "$cur"; return ;;
+    --stones) _dolmira_words "images flat" "$cur"; return ;;
+    --to) _dolmira_words "sgf bdw" "$cur"; return ;;
+    --name) _dolmira_words "full stem" "$cur"; return ;;
+    -o|--output)
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      compopt -o filenames
+      return ;;
+    --move|--range|--numbers-from|--size|--view|--options|--data|--game) return ;;
   esac
 
-  local common="--help --recursive -r --format --quiet -q"
+  local common="--help --recursive -r --format --game --partial --quiet -q"
+  local writes="--output -o --force -f --update -u --name --data"
   local options
   case "$command" in
     render)
-      options="$common --output -o --force -f --data --move --range --numbers-from --size
-               --viewer --user-board --numbers --no-numbers --coordinates --no-coordinates
-               --marker --no-marker --board --stones --view --options" ;;
+      options="$common $writes --move --range --numbers-from --size --viewer --user-board
+               --numbers --no-numbers --coordinates --no-coordinates --marker --no-marker
+               --board --stones --view --options" ;;
     text) options="$common --data" ;;
     info) options="$common --json" ;;
-    convert) options="$common --output -o --force -f --data --to" ;;
+    convert) options="$common $writes --to" ;;
   esac
   if [[ "$cur" == -* ]]; then
-    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    _dolmira_words "$options" "$cur"
     return
   fi
   compopt -o filenames
-  COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X "!*.$records" -- "$cur"))
+  _dolmira_records "$cur"
 }
 complete -F _dolmira dolmira

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,45 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
+std::string Trimmed(const std::string& text) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && blank(text[begin]))
+    ++begin;
+  while (end > begin && blank(text[end - 1]))
+    --end;
+  return text.substr(begin, end - begin);
+}
+
+// A fact that is a number in whole ("6.5", "5." and " 7 " are): as a real number for komi, an
+// integer for the handicap.
+template <typename Number>
+std::optional<Number> NumberOf(const std::string& fact) {
+  const std::string text = Trimmed(fact);
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// "5." is a komi as SGF writes one, but not a text std::from_chars reads whole.
+std::optional<double> KomiOf(const std::string& fact) {
+  std::string text = Trimmed(fact);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return NumberOf<double>(text);
+}
+
 }  // namespace
+
+std::vector<std::string> NumberFactNotes(const GameFacts& facts) {
+  std::vector<std::string> notes;
+  if (!facts.komi.empty() && !KomiOf(facts.komi))
+    notes.push_back("komi '" + OneLine(facts.komi) + "' is no number; null in JSON");
+  if (!facts.handicap.empty() && !NumberOf<int>(facts.handicap))
+    notes.push_back("handicap '" + OneLine(facts.handicap) + "' is no number; null in JSON");
+  return notes;
+}
 
 bool HoldsFacts(const GameFacts& facts) {
   for (const auto& [label, value] : Labelled(facts)) {
@@ -58,21 +98,34 @@ std::string InfoLines(const GameFacts& facts, const ZBadukTable& table, const Tr
   return lines;
 }
 
-std::string InfoJson(const std::string& name, const GameFacts& facts, const ZBadukTable& table,
+std::string InfoJson(const JsonRecord& record, const GameFacts& facts, const ZBadukTable& table,
                      const TreeCounts& tree) {
   nlohmann::ordered_json object;
-  object["file"] = name;
+  object["file"] = record.file ? nlohmann::ordered_json(*record.file) : nullptr;
+  object["game"] = record.game;
   for (const auto& [label, value] : Labelled(facts)) {
     std::string key = label;
     for (char& c : key)
       c = c == ' ' ? '_' : c;
-    object[key == "time" ? "time_limit" : key] = *value;
+    nlohmann::ordered_json& field = object[key == "time" ? "time_limit" : key];
+    if (value->empty()) {
+      field = nullptr;
+    } else if (value == &facts.komi) {
+      const std::optional<double> komi = KomiOf(*value);
+      field = komi ? nlohmann::ordered_json(*komi) : nullptr;
+    } else if (value == &facts.handicap) {
+      const std::optional<int> handicap = NumberOf<int>(*value);
+      field = handicap ? nlohmann::ordered_json(*handicap) : nullptr;
+    } else {
+      field = OneLine(*value);
+    }
   }
   object["size"] = table.BoardSize();
   object["moves"] = MoveCount(table);
   object["nodes"] = tree.nodes;
   object["comments"] = tree.comments;
   object["variations"] = tree.variations;
+  object["notes"] = record.notes;
   // Facts are kept as the file has them; bytes that are not UTF-8 become U+FFFD here.
   return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/go_board.h"
 #include "formats/game_facts.h"
@@ -23,10 +25,22 @@ TreeCounts CountTree(const GameTree& tree, const ZBadukTable& table);
 // becomes a blank, so that every fact stays on its line.
 std::string InfoLines(const GameFacts& facts, const ZBadukTable& table, const TreeCounts& tree);
 
-// The same as one JSON object on one line (absent facts are empty strings), with the record's
-// name under "file".
-std::string InfoJson(const std::string& name, const GameFacts& facts, const ZBadukTable& table,
+// Where a record came from and what was noted of it, for its JSON line.
+struct JsonRecord {
+  const std::optional<std::string>& file;  // none for standard input and a record text
+  int game;                                // its number in its file, 1 the first
+  const std::vector<std::string>& notes;
+};
+
+// The same as one JSON object on one line: "file" (null for standard input and a record text)
+// and "game", then the facts, each on one line as SGF's simple texts are (a line break becomes
+// a blank), komi and handicap as numbers, a fact the record lacks (or a number it does not
+// give as one) as null, then the board size, moves, tree counts and "notes".
+std::string InfoJson(const JsonRecord& record, const GameFacts& facts, const ZBadukTable& table,
                      const TreeCounts& tree);
+
+// Notes for komi and handicap given, but not as numbers: JSON has null for them.
+std::vector<std::string> NumberFactNotes(const GameFacts& facts);
 
 // Whether any fact is given.
 bool HoldsFacts(const GameFacts& facts);

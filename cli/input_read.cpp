@@ -77,7 +77,7 @@ std::string ReadInputFile(const std::string& path) {
 std::string ReadStandardInput() {
   std::string bytes = ReadCapped(STDIN_FILENO, 0);
   if (bytes.size() > kMaxBytes) {
-    throw std::runtime_error("standard input holds more than 64 MB; not read");
+    throw std::runtime_error("holds more than 64 MB; records above 64 MB are not read");
   }
   return bytes;
 }

@@ -1,8 +1,10 @@
 // dolmira: renders record files to pictures, prints their record texts and game facts, converts
 // them to SGF and BDW.
+#include <csignal>
 #include <iostream>
 
 #include "cli_options.h"
+#include "console.h"
 #include "native/freetype_glyphs.h"
 #include "native/jpeg_decoder.h"
 #include "platform/glyph_rasterizer.h"
@@ -29,10 +31,16 @@ int RenderRun(const cli::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A pipe closed early is a failed write like any other, reported and ending the run with 1,
+  // not a signal that ends it without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(argc, argv);
-  if (!parsed.options) return parsed.exitCode;
-  const cli::Options& options = *parsed.options;
   try {
+    if (!parsed.options) {
+      cli::FinishStandardOutput();  // the help and the version went there
+      return parsed.exitCode;
+    }
+    const cli::Options& options = *parsed.options;
     return options.command == cli::Command::Render ? RenderRun(options) : cli::Run(options);
   } catch (const cli::UsageError& error) {
     std::cerr << "dolmira: " << cli::ShownName(error.what()) << "\n";

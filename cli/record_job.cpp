@@ -1,6 +1,11 @@
 #include "record_job.h"
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "board_settings.h"
 #include "diagram.h"
@@ -8,10 +13,10 @@
 #include "formats/record_files.h"
 #include "formats/record_formats.h"
 #include "formats/record_text.h"
+#include "formats/sgf_game_tree.h"
 #include "formats/sgf_writer.h"
 #include "game_info.h"
 #include "headless/headless_platform.h"
-#include "input_read.h"
 #include "native/png_file.h"
 #include "render/table_painter.h"
 #include "text/byte_strings.h"
@@ -24,7 +29,7 @@ namespace {
 // after the name of its file.
 RecordLoad LoadBytes(ZBadukTable& table, const std::string& name, std::string_view bytes) {
   try {
-    return ReadRecordBytes(table, name, bytes);
+    return ReadRecordBytes(table, name, bytes, true);
   } catch (const ConversionError& error) {
     throw std::runtime_error("'" + error.Text() + "' is not a valid integer value (key " +
                              error.Key() + ")");
@@ -49,29 +54,37 @@ const char* FailureOf(RecordVerdict verdict) {
 // What a load gives besides the board.
 struct Loaded {
   GameFacts facts;
-  GameTree tree;  // empty for a record that has none
+  GameTree tree;                   // empty for a record that has none
+  std::vector<std::string> notes;  // what the load left out or changed
 };
 
-// Loads the record onto the board; returns its game facts and tree. A file that holds no
-// record of its format is a failure.
+// Loads the record onto the board; returns its game facts, tree and notes. A file that holds
+// no record of its format, a record text without a record and a record cut short (without
+// --partial) are failures.
 Loaded Load(ZBadukTable& table, const RecordSource& source, const Options& options) {
   if (source.data) {
-    SetRecordText(table, ReplaceAll(text::Utf8ToCp949(*source.data), "\r\n", ""));
-    return {};
+    RecordTextReading reading;
+    SetRecordTextWithReading(table, ReplaceAll(text::Utf8ToCp949(*source.data), "\r\n", ""),
+                             reading);
+    if (reading.known == 0) throw std::runtime_error("no record found");
+    Loaded loaded;
+    for (const std::string& skipped : reading.skipped)
+      loaded.notes.push_back("unknown record '" + text::Cp949ToUtf8(skipped) + "' skipped");
+    return loaded;
   }
-  // A file is read once, here, and its bytes go to the reader its extension names; standard
-  // input goes by the name of the format it was given as (".sgf").
-  const std::string fileBytes = source.bytes ? std::string() : ReadInputFile(source.path);
-  const std::string_view bytes = source.bytes ? std::string_view(*source.bytes) : fileBytes;
-  const std::string name = source.bytes ? options.format : source.path;
   // The tool reads the formats it offers, as the library does, and not every other name that a
   // reader would take too (".x12").
-  if (!FindRecordFormat(FileExtension(name))) {
+  if (!FindRecordFormat(FileExtension(source.readName))) {
     throw std::runtime_error(FailureOf(RecordVerdict::NotSupported));
   }
-  RecordLoad load = LoadBytes(table, name, bytes);
+  RecordLoad load = LoadBytes(table, source.readName, source.bytes);
   if (const char* failure = FailureOf(load.verdict)) throw std::runtime_error(failure);
-  return {std::move(load.facts), std::move(load.tree)};
+  if (!load.damage.empty()) {
+    if (!options.partial)
+      throw std::runtime_error(load.damage + "; not read (--partial reads it as far as it goes)");
+    load.notes.insert(load.notes.begin(), load.damage + "; read as far as it goes");
+  }
+  return {std::move(load.facts), std::move(load.tree), std::move(load.notes)};
 }
 
 // The move shown when none is asked for: the last, or the position before the first move of a
@@ -90,25 +103,32 @@ void CheckMove(const ZBadukTable& table, int move, const char* what) {
                            " (" + moves + ")");
 }
 
-RecordResult Render(const Options& options, const RecordSource& source) {
+RecordResult Render(const Options& options, const RecordSource& source,
+                    const OutputWanted& wanted) {
   ZBadukTable table;
   table.SetPainter(std::make_unique<render::TablePainter>(table));
   table.SetRecordTime(false);
   ApplyBoardSettings(table, PictureOf(options));
   if (options.size) table.SetSize(options.size->first, options.size->second);
-  Load(table, source, options);
+  RecordResult result;
+  result.notes = Load(table, source, options).notes;
   ApplyDisplayFlags(table, options.display);
 
-  RecordResult result;
   const int move = options.move.value_or(LastMove(table));
   CheckMove(table, move, "move");
-  if (options.display.numbersFrom) {
-    const int first = *options.display.numbersFrom;
-    CheckMove(table, first, "move");
-    if (first > move) throw std::runtime_error("numbers from a move after the one shown");
-    const std::vector<std::string> notes = ShowDiagram(table, first, move);
+  const std::optional<int> first = options.display.numbersFrom;
+  if (first) {
+    CheckMove(table, *first, "move");
+    if (*first > move) throw std::runtime_error("numbers from a move after the one shown");
+  }
+  if (!wanted()) {
+    result.skipped = true;
+    return result;
+  }
+  if (first) {
+    const std::vector<std::string> notes = ShowDiagram(table, *first, move);
     if (!notes.empty()) {
-      std::string line = "moves " + std::to_string(first) + "-" + std::to_string(move) + ": ";
+      std::string line = "moves " + std::to_string(*first) + "-" + std::to_string(move) + ": ";
       for (std::size_t i = 0; i < notes.size(); ++i)
         line += (i ? ", " : "") + notes[i];
       result.notes.push_back(line);
@@ -138,12 +158,18 @@ std::string LostInBdw(const GameTree& tree) {
          count(variations, "variation", "variations") + " are left out";
 }
 
-RecordResult Convert(const Options& options, const RecordSource& source, OutputFormat format) {
+RecordResult Convert(const Options& options, const RecordSource& source, OutputFormat format,
+                     const OutputWanted& wanted) {
   ZBadukTable table;
   table.SetRecordTime(false);
-  const Loaded loaded = Load(table, source, options);
-  const std::string application = std::string("Dolmira:") + DOLMIRA_VERSION;
+  Loaded loaded = Load(table, source, options);
   RecordResult result;
+  result.notes = std::move(loaded.notes);
+  if (!wanted()) {
+    result.skipped = true;
+    return result;
+  }
+  const std::string application = std::string("Dolmira:") + DOLMIRA_VERSION;
   if (format == OutputFormat::Sgf) {
     // A record read from SGF is written back as its tree; the others as the board holds them.
     result.bytes = loaded.tree.Empty() ? WriteSgf(table, loaded.facts, application)
@@ -161,12 +187,16 @@ RecordResult Convert(const Options& options, const RecordSource& source, OutputF
 RecordResult Read(const Options& options, const RecordSource& source) {
   ZBadukTable table;
   table.SetRecordTime(false);
-  const Loaded loaded = Load(table, source, options);
+  Loaded loaded = Load(table, source, options);
   RecordResult result;
+  result.notes = std::move(loaded.notes);
   if (options.command == Command::Text) {
     result.text = text::Cp949ToUtf8(GetRecordText(table)) + "\n";
   } else if (options.json) {
-    result.text = InfoJson(source.name, loaded.facts, table, CountTree(loaded.tree, table));
+    for (std::string& note : NumberFactNotes(loaded.facts))
+      result.notes.push_back(std::move(note));
+    result.text = InfoJson({source.file, source.game, result.notes}, loaded.facts, table,
+                           CountTree(loaded.tree, table));
   } else {
     result.text = InfoLines(loaded.facts, table, CountTree(loaded.tree, table));
   }
@@ -175,15 +205,15 @@ RecordResult Read(const Options& options, const RecordSource& source) {
 
 }  // namespace
 
-RecordResult ProcessRecord(const Options& options, const RecordSource& source,
-                           OutputFormat format) {
+RecordResult ProcessRecord(const Options& options, const RecordSource& source, OutputFormat format,
+                           const OutputWanted& wanted) {
   headless::HeadlessPlatform host;  // the platform the record's board runs on
   try {
     switch (options.command) {
       case Command::Render:
-        return Render(options, source);
+        return Render(options, source, wanted);
       case Command::Convert:
-        return Convert(options, source, format);
+        return Convert(options, source, format, wanted);
       case Command::Text:
       case Command::Info:
         return Read(options, source);
@@ -194,6 +224,12 @@ RecordResult ProcessRecord(const Options& options, const RecordSource& source,
     return failed;
   }
   return {};
+}
+
+std::vector<std::string_view> GamesOf(const std::string& readName, std::string_view bytes) {
+  if (ReaderOfExtension(FileExtension(readName)) == RecordReader::Sgf)
+    return SgfGameTreeTexts(bytes);
+  return {bytes};
 }
 
 }  // namespace dolmira::cli

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "console.h"
+#include "input_format.h"
 #include "input_read.h"
 #include "input_walk.h"
 #include "record_job.h"
@@ -20,13 +21,16 @@ namespace fs = std::filesystem;
 namespace dolmira::cli {
 namespace {
 
-// One record to do and where its output goes (empty: standard output).
+// One file to read (or the record text of --data) and where the output of its first game goes
+// (empty: standard output, or no output at all).
 struct Job {
-  RecordSource source;
+  std::string path;  // as it is opened; "-" for standard input, empty for --data
+  std::string name;  // as shown in messages
   std::string outputPath;
 };
 
 struct Tally {
+  std::size_t files = 0, games = 0;  // files whose games were read, and their games
   std::size_t read = 0, written = 0, skipped = 0, failed = 0;
 };
 
@@ -46,11 +50,47 @@ const char* ExtensionOf(OutputFormat format) {
   return "";
 }
 
+const char* NameOf(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Png:
+      return "PNG";
+    case OutputFormat::Sgf:
+      return "SGF";
+    case OutputFormat::Bdw:
+      return "BDW";
+  }
+  return "";
+}
+
 // The file at `path` as the file system knows it (device and inode), when it exists.
 std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return std::nullopt;
   return std::pair(info.st_dev, info.st_ino);
+}
+
+// Whether the file at `input` was changed after the one at `output`. Standard input and a
+// record text have no time and count as newer.
+bool Newer(const std::string& input, const std::string& output) {
+  struct stat in, out;
+  if (input.empty() || input == "-" || stat(input.c_str(), &in) != 0) return true;
+  if (stat(output.c_str(), &out) != 0) return true;
+  if (in.st_mtim.tv_sec != out.st_mtim.tv_sec) return in.st_mtim.tv_sec > out.st_mtim.tv_sec;
+  return in.st_mtim.tv_nsec > out.st_mtim.tv_nsec;
+}
+
+// The output of game `game` of a file whose first game's output is `path`: NAME-N.EXT from the
+// second game on.
+std::string NumberedPath(const std::string& path, int game) {
+  if (game == 1) return path;
+  const fs::path first(path);
+  return (first.parent_path() /
+          (first.stem().string() + "-" + std::to_string(game) + first.extension().string()))
+      .string();
+}
+
+std::string Counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 class Runner {
@@ -65,19 +105,29 @@ class Runner {
       Fail(problem.path, problem.reason);
     const std::vector<Job> jobs = PlanJobs(inputs);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-      if (many_) console_.Progress(i, jobs.size(), ShownName(jobs[i].source.name));
+      if (many_) console_.Progress(i, jobs.size(), ShownName(jobs[i].name));
       Do(jobs[i]);
     }
     console_.ClearProgress();
     if (jobs.empty() && inputs.problems.empty()) Fail("", "no record files found");
-    if (many_ && !options_.quiet) Summary();
-    return tally_.failed == 0 ? 0 : kExitFailed;
+    // Skipped outputs are told even under --quiet: the run did not do all it was asked.
+    if (many_ && (!options_.quiet || tally_.skipped > 0)) Summary();
+    FinishStandardOutput();
+    if (tally_.failed > 0) return kExitFailed;
+    // A run asked for one output that wrote none did not do what it was asked.
+    if (Writes(options_.command) && !many_ && tally_.written == 0) return kExitFailed;
+    return 0;
   }
 
  private:
   OutputFormat Format() const {
     if (!folderMode_ && options_.output && *options_.output != "-") {
-      return OutputFormatOf(options_.command, *options_.output);
+      const OutputFormat named = OutputFormatOf(options_.command, *options_.output);
+      if (options_.convertTo && *options_.convertTo != named) {
+        throw UsageError("-o " + *options_.output + " is a " + NameOf(named) +
+                         " file, but --to asks for " + NameOf(*options_.convertTo));
+      }
+      return named;
     }
     if (options_.command == Command::Render) return OutputFormat::Png;
     return options_.convertTo.value_or(OutputFormat::Sgf);
@@ -88,7 +138,10 @@ class Runner {
       if (Writes(options_.command) && !options_.output) {
         throw UsageError("--data wants -o OUT (or - for standard output)");
       }
-      return {{{"record text", "", std::nullopt, options_.data}, OutputPathOf("record")}};
+      folderMode_ =
+          options_.output && *options_.output != "-" && fs::is_directory(*options_.output);
+      format_ = Format();
+      return {{"", "record text", OutputPathOf("record", false)}};
     }
     const bool toStdout = options_.output && *options_.output == "-";
     if (toStdout && many_) throw UsageError("-o - takes one record");
@@ -98,127 +151,220 @@ class Runner {
     format_ = Format();
     std::vector<Job> jobs;
     for (const InputFile& file : inputs.files) {
-      RecordSource source{file.path, file.path, std::nullopt, std::nullopt};
-      std::string output;
       if (file.path == "-") {
-        source.name = "standard input";
-        source.path.clear();
-        try {
-          source.bytes = ReadStandardInput();
-        } catch (const std::exception& failure) {
-          Fail(source.name, failure.what());
-          continue;
-        }
-        output = options_.output && !toStdout ? OutputPathOf("stdin") : "";
-      } else {
-        output = OutputPathOf(file.relative);
-        const auto identity = output.empty() ? std::nullopt : FileIdentity(file.path);
-        if (identity) inputIdentities_.insert(*identity);
+        jobs.push_back({file.path, "standard input", OutputPathOf("stdin", false)});
+        continue;
       }
-      jobs.push_back({std::move(source), output});
+      jobs.push_back({file.path, file.path, OutputPathOf(file.relative, false)});
+      const auto identity = jobs.back().outputPath.empty() ? std::nullopt : FileIdentity(file.path);
+      if (identity) inputIdentities_.insert(*identity);
     }
+    if (options_.stemNames) UseStemNames(inputs, jobs);
     return jobs;
   }
 
   // Where a record's output goes: -o as given for one record; else the folder of -o (or the
-  // current folder) with the record's path below its folder and its full name, the format's
-  // extension added.
-  std::string OutputPathOf(const std::string& relative) const {
+  // current folder) with the record's path below its folder, its full name with the format's
+  // extension added, or with `stem` that extension in place of the record's own.
+  std::string OutputPathOf(const std::string& relative, bool stem) const {
     if (!Writes(options_.command)) return "";
     if (options_.output && *options_.output == "-") return "";
     if (options_.output && !folderMode_) return *options_.output;
     const fs::path folder = options_.output ? fs::path(*options_.output) : fs::path(".");
+    if (stem) return (folder / fs::path(relative).replace_extension(ExtensionOf(format_))).string();
     return (folder / relative).string() + ExtensionOf(format_);
   }
 
+  std::string Normal(const std::string& path) const {
+    return (workingFolder_ / path).lexically_normal().string();
+  }
+
+  // Gives each job the output named by its input's stem where that name is no other job's
+  // output (by either naming) and no input of the run; the others keep their full names.
+  void UseStemNames(const Inputs& inputs, std::vector<Job>& jobs) const {
+    if (options_.output && !folderMode_) return;
+    std::vector<std::string> stems(jobs.size());
+    std::map<std::string, int> taken;  // how many jobs would write each name
+    for (const Job& job : jobs)
+      ++taken[Normal(job.outputPath)];
+    for (const InputFile& file : inputs.files)
+      ++taken[Normal(file.path)];
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      if (jobs[i].outputPath.empty() || jobs[i].path == "-") continue;
+      stems[i] = OutputPathOf(inputs.files[i].relative, true);
+      ++taken[Normal(stems[i])];
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      if (stems[i].empty() || taken[Normal(stems[i])] > 1) continue;
+      const auto identity = FileIdentity(stems[i]);
+      if (identity && inputIdentities_.count(*identity)) continue;
+      jobs[i].outputPath = stems[i];
+    }
+  }
+
   // Refuses an output that another record of the run writes or that is one of its inputs.
-  bool OutputTaken(const Job& job) {
-    const auto existing = FileIdentity(job.outputPath);
+  bool OutputTaken(const std::string& name, const std::string& output) {
+    const auto existing = FileIdentity(output);
     if (existing && inputIdentities_.count(*existing)) {
-      Fail(job.source.name,
-           "output " + ShownName(job.outputPath) + " is an input of this run; not written");
+      Fail(name, "output " + ShownName(output) + " is an input of this run; not written");
       return true;
     }
-    const std::string path = (workingFolder_ / job.outputPath).lexically_normal().string();
-    const auto [previous, added] = outputs_.emplace(path, job.source.name);
+    const auto [previous, added] = outputs_.emplace(Normal(output), name);
     if (!added) {
-      Fail(job.source.name, "output " + ShownName(job.outputPath) + " is also the output of " +
-                                ShownName(previous->second) + "; not written");
+      Fail(name, "output " + ShownName(output) + " is also the output of " +
+                     ShownName(previous->second) + "; not written");
       return true;
     }
     return false;
   }
 
+  // Reads the job's file once and does each game it holds (or the one --game names).
   void Do(const Job& job) {
-    const bool toFile = !job.outputPath.empty();
-    if (toFile && (OutputTaken(job) || SkipExisting(job.outputPath))) return;
-    const RecordResult result = ProcessRecord(options_, job.source, format_);
-    if (!result.error.empty()) {
-      // A failure's reason may quote the file's own bytes.
-      Fail(job.source.name, ShownName(result.error));
+    if (options_.data) {
+      RecordSource source{job.name, std::nullopt, 1, "", {}, options_.data};
+      DoGame(job, source);
       return;
     }
+    std::string bytes;
+    std::string readName = job.path;
+    try {
+      if (job.path == "-") {
+        bytes = ReadStandardInput();
+        readName = StandardInputFormat(bytes);
+      } else {
+        bytes = ReadInputFile(job.path);
+      }
+    } catch (const std::exception& failure) {
+      Fail(job.name, failure.what());
+      return;
+    }
+    const std::vector<std::string_view> games = GamesOf(readName, bytes);
+    const int count = static_cast<int>(games.size());
+    if (options_.game && *options_.game > count) {
+      Fail(job.name, "holds " + Counted(games.size(), "game", "games") + "; it has no game " +
+                         std::to_string(*options_.game));
+      return;
+    }
+    const int first = options_.game.value_or(1);
+    const int last = options_.game.value_or(count);
+    if (last > first) {
+      if (options_.output && *options_.output == "-") {
+        Fail(job.name,
+             "holds " + Counted(games.size(), "game", "games") + "; -o - takes one (--game N)");
+        return;
+      }
+      many_ = true;
+      multiGame_ = true;
+    }
+    ++tally_.files;
+    tally_.games += static_cast<std::size_t>(last - first + 1);
+    for (int game = first; game <= last; ++game) {
+      RecordSource source;
+      source.name = count > 1 ? job.name + " (game " + std::to_string(game) + ")" : job.name;
+      if (job.path != "-") source.file = job.path;
+      source.game = game;
+      source.readName = readName;
+      source.bytes = games[static_cast<std::size_t>(game - 1)];
+      DoGame(job, source);
+    }
+  }
+
+  // The name standard input is read under: --format's, or the one its first bytes tell.
+  std::string StandardInputFormat(std::string_view bytes) const {
+    if (!options_.format.empty()) return options_.format;
+    if (std::optional<std::string> format = FormatOfBytes(bytes)) return *format;
+    throw std::runtime_error(
+        "its first bytes name no record format; give --format (sgf, mgt, bdl, ...)");
+  }
+
+  void DoGame(const Job& job, const RecordSource& source) {
+    // The one game --game names goes to -o as given; into a folder it keeps its number.
+    const bool named = options_.game && options_.output && !folderMode_;
+    const std::string output = job.outputPath.empty() || named
+                                   ? job.outputPath
+                                   : NumberedPath(job.outputPath, source.game);
+    if (!output.empty() && OutputTaken(source.name, output)) return;
+    bool replace = options_.force;
+    const RecordResult result = ProcessRecord(options_, source, format_, [&] {
+      return output.empty() || Wanted(output, job.path, replace);
+    });
+    if (!result.error.empty()) {
+      // A failure's reason may quote the file's own bytes.
+      Fail(source.name, ShownName(result.error));
+      return;
+    }
+    if (result.skipped) return;
     ++tally_.read;
     if (!options_.quiet) {
       for (const std::string& note : result.notes)
-        console_.Message(ShownName(job.source.name) + ": " + note);
+        console_.Message(ShownName(source.name) + ": " + ShownName(note));
     }
     if (!Writes(options_.command)) {
-      Print(job, result.text);
-      return;
-    }
-    if (!toFile) {
+      Print(source, result.text);
+    } else if (output.empty()) {
       console_.Output(result.bytes);
       ++tally_.written;
-      return;
+    } else {
+      Write(source.name, output, result.bytes, replace);
     }
-    Write(job, result.bytes);
   }
 
-  void Print(const Job& job, const std::string& text) {
+  void Print(const RecordSource& source, const std::string& text) {
     if (options_.command == Command::Text && many_) {
-      console_.Output(ShownName(job.source.name) + ": " + text);
+      console_.Output(ShownName(source.name) + ": " + text);
     } else if (options_.command == Command::Info && many_ && !options_.json) {
-      console_.Output((tally_.read > 1 ? "\nfile: " : "file: ") + ShownName(job.source.name) +
-                      "\n" + text);
+      console_.Output((tally_.read > 1 ? "\nfile: " : "file: ") + ShownName(source.name) + "\n" +
+                      text);
     } else {
       console_.Output(text);
     }
   }
 
-  bool SkipExisting(const std::string& path) {
-    if (options_.force || !PathExists(path)) return false;
-    Skip(ShownName(path) + ": exists; skipped (--force replaces it)");
-    return true;
+  // Whether the output at `path` is to be made: it does not exist, or --force replaces it, or
+  // --update does since the input is newer (then `replace` is set). Else it is skipped.
+  bool Wanted(const std::string& path, const std::string& input, bool& replace) {
+    if (options_.force || !PathExists(path)) return true;
+    if (options_.update) {
+      if (Newer(input, path)) {
+        replace = true;
+        return true;
+      }
+      Skip(ShownName(path) + ": newer than its record; skipped (--force replaces it)");
+      return false;
+    }
+    Skip(ShownName(path) +
+         ": exists; skipped (--force replaces it, --update when its record is newer)");
+    return false;
   }
 
-  void Write(const Job& job, const std::string& bytes) {
+  void Write(const std::string& name, const std::string& output, const std::string& bytes,
+             bool replace) {
     std::error_code error;
-    const fs::path folder = fs::path(job.outputPath).parent_path();
+    const fs::path folder = fs::path(output).parent_path();
     if (!folder.empty() && !madeFolders_.count(folder)) {
       fs::create_directories(folder, error);
       if (!error) madeFolders_.insert(folder);
     }
     if (error) {
-      Fail(job.source.name,
-           "cannot make folder " + ShownName(folder.string()) + ": " + error.message());
+      Fail(name, "cannot make folder " + ShownName(folder.string()) + ": " + error.message());
       return;
     }
     try {
-      WriteFileSafely(job.outputPath, bytes, options_.force);
+      WriteFileSafely(output, bytes, replace);
       ++tally_.written;
     } catch (const WriteError& failure) {
       if (failure.Exists()) {
         Skip(std::string(failure.what()) + "; skipped");
       } else {
-        Fail(job.source.name, failure.what());
+        Fail(name, failure.what());
       }
     }
   }
 
+  // An output left alone. A run of one output tells it even under --quiet.
   void Skip(const std::string& message) {
     ++tally_.skipped;
-    if (!options_.quiet) console_.Message("dolmira: " + message);
+    if (!options_.quiet || !many_) console_.Message("dolmira: " + message);
   }
 
   // `name` is the file's name as given; `reason` shows names already as ShownName does.
@@ -229,6 +375,10 @@ class Runner {
 
   void Summary() {
     std::string line = std::to_string(tally_.read) + " read, ";
+    if (multiGame_) {
+      line = Counted(tally_.games, "game", "games") + " of " +
+             Counted(tally_.files, "file", "files") + ": " + line;
+    }
     if (Writes(options_.command)) {
       line += std::to_string(tally_.written) + " written, " + std::to_string(tally_.skipped) +
               " skipped, ";
@@ -240,6 +390,7 @@ class Runner {
   Console console_;
   Tally tally_;
   bool many_ = false;
+  bool multiGame_ = false;  // a file of the run holds several games
   bool folderMode_ = false;
   OutputFormat format_ = OutputFormat::Png;
   std::set<std::pair<dev_t, ino_t>> inputIdentities_;

@@ -97,6 +97,8 @@ RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSour
       load.facts = std::move(reading.facts);
       load.tree = std::move(reading.tree);
       load.mainLineMoves = std::move(reading.mainLineMoves);
+      load.notes = std::move(reading.notes);
+      load.damage = std::move(reading.damage);
       return Found(reading.gameTree);
     }
     case RecordReader::Bdx:
@@ -104,6 +106,8 @@ RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSour
                         : LoadBdxBytes(table, source.bytes, source.fileName));
     case RecordReader::Bdw:
       LoadBdwText(table, TextOf(source), load.reading);
+      for (const std::string& skipped : load.reading.skipped)
+        load.notes.push_back("unknown record '" + text::Cp949ToUtf8(skipped) + "' skipped");
       return Found(load.reading.known > 0);
     case RecordReader::Eps: {
       if (file) return Found(LoadEpsFile(table, source.fileName));

@@ -37,6 +37,11 @@ struct RecordLoad {
   GameTree tree;              // the record's game tree (SGF and MGT only; empty for the others)
   std::vector<int> mainLineMoves;  // per node of the tree's main line, the moves the board
                                    // played through it (see GameLine)
+  std::vector<std::string> notes;  // what the board left out or changed of the record, one
+                                   // remark each in UTF-8 (SGF and MGT: moves not played as the
+                                   // file has them; .bdw: the records skipped, when kept)
+  std::string damage;  // what a record cut short lacks at its end ("no closing parenthesis");
+                       // empty for a whole one. The board holds what was read before it.
 };
 
 // Resets the board and loads the record file `fileName` with the reader its extension names

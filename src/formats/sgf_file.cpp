@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kPoints = 19;  // letters a to s
 constexpr int kNoSetUp = -1;
-constexpr std::size_t kSizeShown = 20;  // of an unusable size, in the error's message
+constexpr std::size_t kSizeShown = 20;  // of an unusable size or move, in a message
 
 bool IsCoordinate(char c) {
   return c >= 'a' && c <= 's';
@@ -280,6 +280,8 @@ class GameReader : public SgfMainLineVisitor {
 
   // Per node of the main line, how many moves the board has played through it.
   std::vector<int>& LineMoves() { return lineMoves_; }
+  // The moves of the main line not played as the file has them, in words.
+  std::vector<std::string>& Notes() { return notes_; }
 
  private:
   struct Move {
@@ -343,11 +345,35 @@ class GameReader : public SgfMainLineVisitor {
                 text::Utf8ToCp949(SgfTextToUtf8(SgfValueText(raw.substr(colon + 1)), charset)));
   }
 
-  // Plays the move in the colour its property names.
+  // Plays the move in the colour its property names; a move the board does not play as the
+  // file has it is noted.
   void Play(const Move& move) {
-    if (const std::optional<NodeMove> played =
-            ReadNodeMove(move.color, SgfCompactValue(move.value)))
-      PlayNodeMove(table_, *played);
+    const std::string value = SgfCompactValue(move.value);
+    const int number = table_.RecordEmpty() ? table_.StartOrderNo() : table_.OrderNum() + 1;
+    const auto note = [&](const std::string& what) {
+      const std::string shown =
+          value.size() > kSizeShown ? value.substr(0, kSizeShown) + "..." : value;
+      notes_.push_back("move " + std::to_string(number) + " " +
+                       (move.color == stBlack ? "B[" : "W[") + shown + "] " + what);
+    };
+    const std::optional<NodeMove> played = ReadNodeMove(move.color, value);
+    if (!played) {
+      note("not played: names no point");
+      return;
+    }
+    const int before = MovesPlayed(table_);
+    const std::size_t refused = table_.RefusedMoves().size();
+    PlayNodeMove(table_, *played);
+    if (MovesPlayed(table_) > before) {
+      if (played->x > table_.BoardSize() || played->y > table_.BoardSize())
+        note("played as a pass: off the board of " + std::to_string(table_.BoardSize()) + " lines");
+    } else if (table_.RefusedMoves().size() > refused) {
+      note("not played: a stone stands on that point");
+    } else if (table_.LastError() == erKo) {
+      note("not played: it retakes the ko at once");
+    } else {
+      note("not played: the stone would have no liberty");
+    }
   }
 
   ZBadukTable& table_;
@@ -377,6 +403,7 @@ class GameReader : public SgfMainLineVisitor {
   bool readingLabel_ = false;   // an LB property is being read
   std::vector<Marking> markings_;
   std::vector<int> lineMoves_;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace
@@ -396,7 +423,9 @@ std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading&
   reading.gameTree = WalkSgfMainLine(text, reader);
   reading.facts = reader.Facts();
   reading.mainLineMoves = std::move(reader.LineMoves());
+  reading.notes = std::move(reader.Notes());
   reading.tree = ReadSgfGameTree(text);
+  reading.damage = SgfTreeDamage(text);
   return reader.Info();
 }
 

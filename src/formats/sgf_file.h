@@ -32,12 +32,18 @@ std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 // What reading an SGF or MGT file met besides the board: every fact of the root, whether the
 // text holds a game tree at all (text without one is no record of the format), and the first
 // game tree whole, as ReadSgfGameTree reads it, with the moves the board played along its main
-// line: per node of the main line, how many moves it had played through that node.
+// line: per node of the main line, how many moves it had played through that node. `notes`
+// tells each move of the main line the board did not play as the file has it (a point that
+// holds a stone, a ko retaken at once, a stone without liberty, a value that names no point,
+// a point off the board played as a pass), in the order of the line; `damage` what the tree
+// lacks at the end of the text, as SgfTreeDamage words it.
 struct SgfReading {
   GameFacts facts;
   bool gameTree = false;
   GameTree tree;
   std::vector<int> mainLineMoves;
+  std::vector<std::string> notes;
+  std::string damage;
 };
 
 // LoadSgfBytes on the record's text as RecordFileText makes it of the bytes (its zero bytes

@@ -11,6 +11,8 @@
 namespace dolmira {
 namespace {
 
+constexpr std::size_t kNameShown = 20;  // of a property name, in a message
+
 // The first raw value of the root's first CA, or nothing: the root is the first node, and it
 // ends where the next node or a parenthesis begins.
 std::optional<std::string_view> RootCharsetName(std::string_view text) {
@@ -85,6 +87,63 @@ GameTree ReadSgfGameTree(std::string_view text) {
   }
   closeProperty();
   return tree;
+}
+
+std::string SgfTreeDamage(std::string_view text) {
+  SgfTokenizer tokens(text);
+  std::size_t depth = 0;
+  bool tree = false;  // a game tree has begun: a node right after a "("
+  SgfToken last;
+  for (SgfToken token = tokens.Next(); token.kind != SgfTokenKind::End; token = tokens.Next()) {
+    if (token.kind == SgfTokenKind::Open) {
+      ++depth;
+    } else if (token.kind == SgfTokenKind::Node) {
+      tree = tree || last.kind == SgfTokenKind::Open;
+    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && tree) {
+      return {};
+    }
+    last = token;
+  }
+  if (!tree) return {};
+  // A value the tokenizer ran to the end of the text has no "]".
+  if (last.kind == SgfTokenKind::Value && last.offset + 1 + last.text.size() == text.size())
+    return "file ends inside a node (a property value has no closing ']')";
+  if (last.kind == SgfTokenKind::Name)
+    return "file ends inside a node (property " + std::string(last.text.substr(0, kNameShown)) +
+           " has no value)";
+  return "no closing parenthesis";
+}
+
+std::vector<std::string_view> SgfGameTreeTexts(std::string_view text) {
+  std::vector<std::size_t> starts;  // where each game tree's outermost "(" stands
+  SgfTokenizer tokens(text);
+  std::size_t depth = 0;
+  std::size_t open = 0;    // where the open outermost "(" stands
+  bool afterOpen = false;  // the token before was a "("
+  bool tree = false;       // the open parenthesis holds a game tree: a node right after a "("
+  for (SgfToken token = tokens.Next(); token.kind != SgfTokenKind::End; token = tokens.Next()) {
+    if (token.kind == SgfTokenKind::Open) {
+      if (depth++ == 0) open = token.offset;
+    } else if (token.kind == SgfTokenKind::Node) {
+      tree = tree || afterOpen;
+      // A node before the first game tree makes the text one game, as the main line walk
+      // reads it.
+      if (!tree && starts.empty()) return {text};
+    } else if (token.kind == SgfTokenKind::Close && depth > 0 && --depth == 0 && tree) {
+      starts.push_back(open);
+      tree = false;
+    }
+    afterOpen = token.kind == SgfTokenKind::Open;
+  }
+  if (tree) starts.push_back(open);  // a last game tree left open
+  if (starts.size() < 2) return {text};
+  std::vector<std::string_view> pieces;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t begin = i == 0 ? 0 : starts[i];
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    pieces.push_back(text.substr(begin, end - begin));
+  }
+  return pieces;
 }
 
 }  // namespace dolmira

@@ -14,8 +14,8 @@ endif()
 expect_content(${WORK}/out.png "old")
 expect_files(${WORK} out.png)
 
-# Without --force an existing output is left alone, and that is no failure.
-tool(0 render ${sample} -o ${WORK}/out.png)
+# Without --force an existing output is left alone; a run asked for that one output fails.
+tool(1 render ${sample} -o ${WORK}/out.png)
 expect_content(${WORK}/out.png "old")
 expect_match("${tool_err}" "out.png: exists; skipped")
 

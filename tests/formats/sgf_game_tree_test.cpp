@@ -170,6 +170,60 @@ TEST(SgfGameTree, ReadsWhatIsSoundOfBadInput) {
   }
 }
 
+// A text cut short is told by what it lacks at its end; a whole tree, and text without one,
+// lack nothing.
+TEST(SgfGameTree, TellsWhatATreeCutShortLacks) {
+  const std::string inNode = "file ends inside a node (a property value has no closing ']')";
+  const struct {
+    std::string text;
+    std::string damage;
+  } cases[] = {
+      {"(;GM[1]SZ[19]PB[Lee];B[pd];W[d", inNode},
+      {"(;GM[1]C[a \\] b\\", inNode},
+      {"(;GM[1];B[pd];W", "file ends inside a node (property W has no value)"},
+      {"(;GM[1];B[pd];W[dd]", "no closing parenthesis"},
+      {"(;GM[1](;B[pd])(;B[dd]", "no closing parenthesis"},
+      {"(;GM[1];", "no closing parenthesis"},
+      {"()(;B[aa]", "no closing parenthesis"},
+      {"(;GM[1];B[pd])", ""},
+      {"(;GM[1];B[pd])\n(;B[aa]", ""},  // only the first tree counts
+      {"(;C[a ] b];B[aa])", ""},
+      {"no tree [at all", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SgfTreeDamage(c.text), c.damage) << c.text;
+  // The load carries it beside the tree read as far as it goes.
+  ZBadukTable table;
+  const RecordLoad cut = ReadRecordBytes(table, "cut.sgf", "(;SZ[9];B[aa];W[b");
+  EXPECT_EQ(cut.damage, inNode);
+  EXPECT_EQ(cut.tree.NodeCount(), 3u);
+  EXPECT_EQ(table.OrderNum(), 1);
+}
+
+// A collection is cut into pieces that each read as one game and together are the whole text.
+TEST(SgfGameTree, CutsACollectionIntoItsGames) {
+  const struct {
+    std::string text;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"(;PB[A];B[aa])(;PB[B];B[bb])", {"(;PB[A];B[aa])", "(;PB[B];B[bb])"}},
+      {"\xEF\xBB\xBF(;B[aa](;W[bb])(;W[cc]))\r\n(;C[)(]B[dd])\r\n",
+       {"\xEF\xBB\xBF(;B[aa](;W[bb])(;W[cc]))\r\n", "(;C[)(]B[dd])\r\n"}},
+      {"(;B[aa])()(;B[bb]", {"(;B[aa])()", "(;B[bb]"}},              // the last one cut short
+      {"(;B[aa])(x;y)((;W[bb]))", {"(;B[aa])(x;y)", "((;W[bb]))"}},  // "(x;" opens no tree
+      {"x;y(;B[aa])(;B[bb])", {"x;y(;B[aa])(;B[bb])"}},  // read as one game from its node y
+      {"(;B[aa]) junk )", {"(;B[aa]) junk )"}},
+      {"(;B[aa])", {"(;B[aa])"}},
+      {"no tree", {"no tree"}},
+      {"", {""}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string_view> pieces = SgfGameTreeTexts(c.text);
+    EXPECT_EQ(std::vector<std::string>(pieces.begin(), pieces.end()), c.pieces) << c.text;
+  }
+}
+
 // The tree is read and written with stacks of its own: deep nesting and long lines take no
 // call stack.
 TEST(SgfGameTree, ReadsAndWritesDeepTrees) {

@@ -29,7 +29,8 @@ endforeach()
 
 # The tool: a file without a line on standard error was read; a failure's reason gives the kind
 # of error the library names for it.
-execute_process(COMMAND ${TOOL} text --quiet ${files} RESULT_VARIABLE code OUTPUT_QUIET
+# The library reads a file's first game as far as it goes; the tool is asked for the same.
+execute_process(COMMAND ${TOOL} text --quiet --partial --game 1 ${files} RESULT_VARIABLE code OUTPUT_QUIET
                 ERROR_VARIABLE tool_err TIMEOUT 300)
 if(NOT code MATCHES "^[01]$")
   message(FATAL_ERROR "dolmira text: exit ${code}\n${tool_err}")
@@ -43,6 +44,10 @@ set(kinds
     "FileNotFound@cannot open")
 function(tool_verdict file out)
   string(FIND "${tool_err}" "dolmira: ${file}: " at)
+  if(at EQUAL -1)
+    # The game of a file of several is named with its number.
+    string(FIND "${tool_err}" "dolmira: ${file} (game 1): " at)
+  endif()
   if(at EQUAL -1)
     set(${out} loaded PARENT_SCOPE)
     return()
