@@ -181,7 +181,7 @@ Position Game::positionAt(int move) const {
   if (impl_->line) {
     // Back to the node shown itself: a node that plays no move shares its move with others.
     const auto installs = impl_->host.Use();
-    impl_->ShowLinePosition(nodeShown);
+    impl_->line->GoToPosition(nodeShown);
   } else {
     self.goTo(shown);
   }

@@ -40,8 +40,6 @@ struct Game::Impl {
   void KeepTree(GameTree read, std::vector<int> mainLineMoves);
   // After the board was stepped to another move: the line shows the node that played it.
   void FollowBoard();
-  // Shows the node at `position` of the line.
-  void ShowLinePosition(std::size_t position);
   // Runs `change` on the line, noting the moves of the line it plays that the rules refuse and
   // that no note names yet; returns what `change` returns.
   bool Relining(const std::function<bool(GameLine&)>& change);

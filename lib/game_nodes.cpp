@@ -50,13 +50,6 @@ void Game::Impl::FollowBoard() {
   if (line) line->FollowBoard();
 }
 
-void Game::Impl::ShowLinePosition(std::size_t position) {
-  // The first node of the line that played the move, then on past nodes that play none.
-  line->GoToMove(line->OrderNoAt(position));
-  while (line->Position() < position && line->Forward()) {
-  }
-}
-
 const Tree& Game::tree() const {
   return impl_->tree;
 }
@@ -144,17 +137,18 @@ bool Game::showNode(NodeId node) {
   for (std::optional<NodeId> at = node; at; at = impl_->tree.nodes[*at].parent)
     path.push_back(*at);
   std::reverse(path.begin(), path.end());
-  const auto nodes = impl_->line->Nodes();
-  const std::size_t shared =
-      std::mismatch(path.begin(), path.end(), nodes.begin(), nodes.end()).first - path.begin();
   return impl_->Relining([&](GameLine& line) {
-    impl_->ShowLinePosition(shared - 1);
-    for (std::size_t i = shared; i < path.size(); ++i) {
+    // The line is chosen anew only where the path leaves it, and the node shown only there.
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      if (i < line.Nodes().size() && line.Nodes()[i] == path[i]) continue;
       const std::vector<NodeId>& children = impl_->tree.nodes[path[i - 1]].children;
-      const auto index = static_cast<std::size_t>(
-          std::find(children.begin(), children.end(), path[i]) - children.begin());
-      if (!line.SelectVariation(index) || line.NodeShown() != path[i]) return false;
+      const auto child = std::find(children.begin(), children.end(), path[i]);
+      line.GoToPosition(i - 1);
+      if (!line.SelectVariation(static_cast<std::size_t>(child - children.begin())) ||
+          line.NodeShown() != path[i])
+        return false;
     }
+    line.GoToPosition(path.size() - 1);
     return true;
   });
 }
