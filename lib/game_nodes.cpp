@@ -70,11 +70,13 @@ std::optional<NodeId> Game::node() const {
 }
 
 std::string Game::comment() const {
-  return impl_->line ? NodeComment(impl_->line->Tree(), impl_->line->NodeShown()) : "";
+  return impl_->line ? library::TextOf(NodeComment(impl_->line->Tree(), impl_->line->NodeShown()))
+                     : "";
 }
 
 std::string Game::nodeName() const {
-  return impl_->line ? NodeName(impl_->line->Tree(), impl_->line->NodeShown()) : "";
+  return impl_->line ? library::TextOf(NodeName(impl_->line->Tree(), impl_->line->NodeShown()))
+                     : "";
 }
 
 Annotation Game::annotation() const {

@@ -8,6 +8,7 @@
 
 #include "formats/node_move.h"
 #include "position_reading.h"
+#include "text/byte_strings.h"
 #include "text/codec.h"
 
 namespace dolmira::library {
@@ -24,6 +25,10 @@ Value Named(const std::array<std::string_view, N>& names, const std::string& nam
 
 }  // namespace
 
+std::string TextOf(std::string_view text) {
+  return ReplaceAll(text, "\r\n", "\n");
+}
+
 Tree TreeOf(const GameTree& tree) {
   Tree values;
   values.nodes.resize(tree.NodeCount());
@@ -37,8 +42,9 @@ Tree TreeOf(const GameTree& tree) {
     const auto properties = tree.Properties(id);
     node.properties.reserve(properties.size());
     for (const GameTreeProperty& property : properties) {
-      const auto read = tree.Values(property);
-      node.properties.push_back({property.name, {read.begin(), read.end()}});
+      Property& kept = node.properties.emplace_back(Property{property.name, {}});
+      for (const std::string& value : tree.Values(property))
+        kept.values.push_back(TextOf(value));
     }
   }
   return values;
@@ -57,7 +63,7 @@ std::vector<NodeMark> NodeMarksOf(const std::vector<ZPointMark>& marks) {
   std::vector<NodeMark> values;
   values.reserve(marks.size());
   for (const ZPointMark& mark : marks)
-    values.push_back({{mark.X, mark.Y}, MarkOf(mark.Shape), text::Cp949ToUtf8(mark.Label)});
+    values.push_back({{mark.X, mark.Y}, MarkOf(mark.Shape), TextOf(text::Cp949ToUtf8(mark.Label))});
   return values;
 }
 
@@ -71,7 +77,7 @@ std::vector<Variation> VariationsOf(const GameTree& tree, std::size_t node) {
       variation.color = StoneOf(move->color);
       if (move->x != 0) variation.point = Point{move->x, move->y};
     }
-    variation.name = NodeName(tree, child);
+    variation.name = TextOf(NodeName(tree, child));
     variations.push_back(std::move(variation));
   }
   return variations;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/go_board.h"
@@ -9,6 +11,10 @@
 #include "formats/node_properties.h"
 
 namespace dolmira::library {
+
+// A text of the tree as the library gives it: the reader keeps every line break as CR LF, the
+// library as LF.
+std::string TextOf(std::string_view text);
 
 // The core's game tree as the library's values.
 Tree TreeOf(const GameTree& tree);

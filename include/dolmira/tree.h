@@ -16,7 +16,8 @@ namespace dolmira {
 using NodeId = std::size_t;
 
 // One property of a node: its identifier ("B", "C", "LB", or any other the file uses, unknown
-// ones included) and its values, in UTF-8 with the file's escapes resolved.
+// ones included) and its values, in UTF-8 with the file's escapes resolved and each line break
+// as LF.
 struct Property {
   std::string id;
   std::vector<std::string> values;

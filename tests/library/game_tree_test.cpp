@@ -72,7 +72,7 @@ TEST(LibraryGameTree, HoldsTheNodesAndPropertiesInFileOrder) {
   EXPECT_EQ(tree.nodes[0].properties, root);
   EXPECT_EQ(tree.nodes[0].parent, std::nullopt);
   const std::vector<Property> opening = {
-      {"B", {"cc"}}, {"C", {"first\r\nline"}}, {"N", {"Opening"}}, {"TE", {"2"}}};
+      {"B", {"cc"}}, {"C", {"first\nline"}}, {"N", {"Opening"}}, {"TE", {"2"}}};
   EXPECT_EQ(tree.nodes[1].properties, opening);
   EXPECT_EQ(tree.nodes[2].find("LB")->values, std::vector<std::string>{"ee:가"});
   EXPECT_EQ(tree.nodes[2].find("GB")->values, std::vector<std::string>{""});
@@ -84,11 +84,12 @@ TEST(LibraryGameTree, HoldsTheNodesAndPropertiesInFileOrder) {
 }
 
 TEST(LibraryGameTree, DecodesTextsByTheFilesCharset) {
-  // "좋은 수" and a line break, then "다음", in code page 949. A line break reads as CR LF.
+  // "좋은 수" and a line break, then "다음", in code page 949. Line breaks read as LF, whichever
+  // the file has.
   const std::string korean949 = "\xc1\xc1\xc0\xba \xbc\xf6\n\xb4\xd9\xc0\xbd";
-  const std::string korean = "좋은 수\r\n다음";
+  const std::string korean = "좋은 수\n다음";
   const std::string records[] = {
-      "(;CA[UTF-8];B[aa]C[좋은 수\n다음])",
+      "(;CA[UTF-8];B[aa]C[좋은 수\r\n다음])",
       "(;CA[EUC-KR];B[aa]C[" + korean949 + "])",
       "(;SZ[19];B[aa]C[" + korean949 + "])",
   };
@@ -114,7 +115,7 @@ TEST(LibraryGameTree, TheNodeShownHasItsTextsJudgementsMarksAndVariations) {
   EXPECT_TRUE(NodeMarkedPoints(game.position()).empty()) << "one child gets no letter";
 
   ASSERT_TRUE(game.forward());
-  EXPECT_EQ(game.comment(), "first\r\nline");
+  EXPECT_EQ(game.comment(), "first\nline");
   EXPECT_EQ(game.nodeName(), "Opening");
   EXPECT_EQ(game.annotation(), (Annotation{MoveAnnotation::Tesuji, 2}));
 
