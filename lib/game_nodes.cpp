@@ -126,7 +126,10 @@ bool Game::Impl::Relining(const std::function<bool(GameLine&)>& change) {
 
 bool Game::selectVariation(std::size_t index) {
   if (!impl_->line) return false;
-  return impl_->Relining([index](GameLine& line) { return line.SelectVariation(index); });
+  return impl_->Relining([index](GameLine& line) {
+    const std::size_t parent = line.NodeShown();
+    return line.SelectVariation(index) && line.NodeShown() != parent;
+  });
 }
 
 bool Game::showNode(NodeId node) {

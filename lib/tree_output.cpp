@@ -84,12 +84,13 @@ GameTree TreeToWrite(const GameTree& tree, const GameInfo& info, const GameInfo&
                      std::span<const std::size_t> refused) {
   GameTree out;
   const std::vector<std::pair<std::string, std::string>> facts = ChangedFacts(info, read);
+  const std::vector<std::pair<std::string, std::string>> none;
   auto nextRefused = refused.begin();
   for (std::size_t node = 0; node < tree.NodeCount(); ++node) {
     out.AddNode(tree.Parent(node));
     const bool withoutMove = nextRefused != refused.end() && *nextRefused == node;
     if (withoutMove) ++nextRefused;
-    CopyNode(tree, node, withoutMove, node == 0 ? facts : decltype(facts){}, out);
+    CopyNode(tree, node, withoutMove, node == 0 ? facts : none, out);
   }
   return out;
 }

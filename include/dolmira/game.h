@@ -111,6 +111,8 @@ class DOLMIRA_API Game {
   // Makes the line go on through child `index` (0 the first) of the node shown and shows that
   // child; false, changing nothing, when the node has no such child. The line then follows the
   // first children after it; the moves, positions and written record text are the new line's.
+  // False too when the child's move would be numbered beyond 32767: the line then ends at the
+  // node shown.
   bool selectVariation(std::size_t index);
   // Shows `node`, making the line pass through it. False when the line ends before it, because
   // a move on the way would be numbered beyond 32767: the line then ends at the last node it

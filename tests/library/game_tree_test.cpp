@@ -339,6 +339,8 @@ TEST(LibraryGameTree, UnsoundTreesReadAsFarAsTheyAreSound) {
       // The line ends before the move that would be numbered 32768, at the last node it holds.
       EXPECT_EQ(game.lastMove(), 32767);
       EXPECT_EQ(game.current(), 32767);
+      EXPECT_FALSE(game.selectVariation(0));
+      EXPECT_EQ(game.current(), 32767);
     }
   }
 }
