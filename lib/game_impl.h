@@ -38,8 +38,6 @@ struct Game::Impl {
   // Keeps the tree of the record just read onto the board, whose main line it played with
   // `mainLineMoves` moves per node; the line shows the node of the move the board shows.
   void KeepTree(GameTree read, std::vector<int> mainLineMoves);
-  // After the board was stepped to another move: the line shows the node that played it.
-  void FollowBoard();
   // Runs `change` on the line, noting the moves of the line it plays that the rules refuse and
   // that no note names yet; returns what `change` returns.
   bool Relining(const std::function<bool(GameLine&)>& change);

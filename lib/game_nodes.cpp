@@ -46,10 +46,6 @@ void Game::Impl::KeepTree(GameTree read, std::vector<int> mainLineMoves) {
     noted.emplace(note.move, note.text);
 }
 
-void Game::Impl::FollowBoard() {
-  if (line) line->FollowBoard();
-}
-
 const Tree& Game::tree() const {
   return impl_->tree;
 }
