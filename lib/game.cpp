@@ -10,6 +10,7 @@
 #include "position_reading.h"
 #include "record_reading.h"
 #include "text/codec.h"
+#include "tree_output.h"
 
 namespace dolmira {
 namespace {
@@ -57,10 +58,12 @@ std::string RecordTextOf(library::TableHost& host) {
   return text;
 }
 
-// Shows the position after `move`, which the caller has found within the record.
-void ShowMove(library::TableHost& host, int move) {
+// Shows the position after `move`, which the caller has found within the record, and the line's
+// node that played it.
+void ShowMove(library::TableHost& host, std::optional<GameLine>& line, int move) {
   const auto installs = host.Use();
   host.Table().SetOrderNo(move);
+  if (line) line->FollowBoard();
 }
 
 }  // namespace
@@ -76,21 +79,21 @@ Game Game::fromFile(const std::string& path) {
 }
 
 Game Game::fromFile(const std::string& path, Format format) {
-  const std::string bytes = ReadFileBytes(path);
-  auto impl = std::make_unique<Impl>();
-  library::ReadOutcome outcome = library::ReadRecordBytes(impl->host, bytes, format, path);
-  impl->info = std::move(outcome.info);
-  impl->notes = std::move(outcome.notes);
-  return Game(std::move(impl));
+  return Game(Impl::Read(ReadFileBytes(path), format, path));
 }
 
 Game Game::fromBytes(std::string_view bytes, Format format) {
+  return Game(Impl::Read(bytes, format, extensionOf(format) + " bytes"));
+}
+
+std::unique_ptr<Game::Impl> Game::Impl::Read(std::string_view bytes, Format format,
+                                             const std::string& source) {
   auto impl = std::make_unique<Impl>();
-  library::ReadOutcome outcome =
-      library::ReadRecordBytes(impl->host, bytes, format, extensionOf(format) + " bytes");
+  library::ReadOutcome outcome = library::ReadRecordBytes(impl->host, bytes, format, source);
   impl->info = std::move(outcome.info);
   impl->notes = std::move(outcome.notes);
-  return Game(std::move(impl));
+  impl->KeepTree(std::move(outcome.tree), std::move(outcome.mainLineMoves));
+  return impl;
 }
 
 Game Game::fromRecordText(std::string_view text) {
@@ -139,20 +142,20 @@ void Game::goTo(int move) {
                                                 " (moves " + std::to_string(firstMove()) + " to " +
                                                 std::to_string(lastMove()) + ")");
   }
-  ShowMove(impl_->host, move);
+  ShowMove(impl_->host, impl_->line, move);
 }
 
 bool Game::next() {
   const int shown = current();
   if (shown >= lastMove()) return false;
-  ShowMove(impl_->host, shown + 1);
+  ShowMove(impl_->host, impl_->line, shown + 1);
   return true;
 }
 
 bool Game::previous() {
   const int shown = current();
   if (shown < firstMove()) return false;
-  ShowMove(impl_->host, shown - 1);
+  ShowMove(impl_->host, impl_->line, shown - 1);
   return true;
 }
 
@@ -171,10 +174,17 @@ Position Game::position() const {
 
 Position Game::positionAt(int move) const {
   const int shown = current();
+  const std::size_t nodeShown = linePosition();
   Game& self = const_cast<Game&>(*this);
   self.goTo(move);
   Position result = position();
-  self.goTo(shown);
+  if (impl_->line) {
+    // Back to the node shown itself: a node that plays no move shares its move with others.
+    const auto installs = impl_->host.Use();
+    impl_->line->GoToPosition(nodeShown);
+  } else {
+    self.goTo(shown);
+  }
   return result;
 }
 
@@ -187,9 +197,14 @@ std::string Game::toBytes(Format format) const {
     case Format::Bdw:
       return RecordTextOf(impl_->host);
     case Format::Sgf: {
+      const std::string application = std::string("Dolmira:") + DOLMIRA_VERSION;
+      if (impl_->line) {
+        return WriteSgfTree(library::TreeToWrite(impl_->line->Tree(), impl_->info, impl_->readInfo,
+                                                 impl_->refusedNodes),
+                            application);
+      }
       const auto installs = impl_->host.Use();
-      return WriteSgf(impl_->host.Table(), FactsOf(impl_->info),
-                      std::string("Dolmira:") + DOLMIRA_VERSION);
+      return WriteSgf(impl_->host.Table(), FactsOf(impl_->info), application);
     }
     default:
       throw Error(ErrorKind::UnknownFormat,

@@ -70,6 +70,10 @@ Position ReadPosition(ZBadukTable& table) {
       point.numbered = cell.Numbered();
       point.mark = MarkOf(cell.StoneShape());
       point.label = text::Cp949ToUtf8(cell.StoneChar());
+      if (const ZPointMark* shown = table.ShownMarkAt(x, y)) {
+        point.nodeMark = MarkOf(shown->Shape);
+        point.nodeLabel = text::Cp949ToUtf8(shown->Label);
+      }
     }
   }
   return position;

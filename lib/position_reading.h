@@ -7,7 +7,8 @@
 
 namespace dolmira::library {
 
-// The position the board shows, in the library's terms (labels in UTF-8).
+// The position the board shows with the marks of the node shown, in the library's terms (labels
+// in UTF-8).
 Position ReadPosition(ZBadukTable& table);
 
 // The board's moves from the first to the last, one per move number that has a stone or a pass.

@@ -75,9 +75,11 @@ std::vector<Note> TakenPointNotes(const ZBadukTable& table) {
   return notes;
 }
 
-std::vector<Note> RefusedTakenPointNotes(const ZBadukTable& table) {
+std::vector<Note> RefusedTakenPointNotes(const ZBadukTable& table, std::size_t from) {
   std::vector<Note> notes;
-  for (const ZRefusedMove& move : table.RefusedMoves()) {
+  const std::vector<ZRefusedMove>& refused = table.RefusedMoves();
+  for (std::size_t i = from; i < refused.size(); ++i) {
+    const ZRefusedMove& move = refused[i];
     const char* color = move.Color == stBlack ? "black" : "white";
     notes.push_back({move.Number, "move " + std::to_string(move.Number) + " (" + color + ") at " +
                                       PointText({move.X, move.Y}) +

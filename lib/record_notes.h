@@ -30,8 +30,8 @@ class RefusedMoves {
 std::vector<Note> TakenPointNotes(const ZBadukTable& table);
 
 // The moves a reader playing under the rules (SGF, BDL, BDX) could not play because their point
-// already held a stone, as the board kept them.
-std::vector<Note> RefusedTakenPointNotes(const ZBadukTable& table);
+// already held a stone, as the board kept them, from its `from`th on.
+std::vector<Note> RefusedTakenPointNotes(const ZBadukTable& table, std::size_t from = 0);
 
 // Puts `more` into `notes` by move number, keeping the order of notes on the same move.
 void MergeByMove(std::vector<Note>& notes, std::vector<Note> more);

@@ -65,6 +65,8 @@ ReadOutcome ReadRecordBytes(TableHost& host, std::string_view bytes, Format form
   }
   if (IsNoRecord(load.verdict)) NotARecord(source, format);
   outcome.info = InfoOf(load.facts);
+  outcome.tree = std::move(load.tree);
+  outcome.mainLineMoves = std::move(load.mainLineMoves);
   MergeByMove(outcome.notes, RefusedTakenPointNotes(table));
   table.SetSoundEnabled(false);
   for (Note& note : TakenPointNotes(table))

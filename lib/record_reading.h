@@ -6,6 +6,7 @@
 
 #include "dolmira/format.h"
 #include "dolmira/types.h"
+#include "formats/game_tree.h"
 #include "table_host.h"
 
 namespace dolmira::library {
@@ -14,6 +15,8 @@ namespace dolmira::library {
 struct ReadOutcome {
   GameInfo info;
   std::vector<Note> notes;
+  GameTree tree;                   // the record's game tree (SGF and MGT only)
+  std::vector<int> mainLineMoves;  // the moves the board played per node of its main line
 };
 
 // Resets the host's board and reads the bytes of a file of `format` onto it; `source` names the

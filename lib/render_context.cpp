@@ -86,11 +86,19 @@ void SetUpBoard(ZBadukTable& table, const Position& position, const RenderOption
   table.SetAlignHorizontal(ahCenter);
   table.SetAlignVertical(avCenter);
   table.SetBoardSize(position.boardSize);
+  std::vector<ZPointMark> nodeMarks;
   for (int y = 1; y <= position.boardSize; ++y) {
     for (int x = 1; x <= position.boardSize; ++x) {
-      SetUpCell(*table.Cell(x, y), position.at(x, y), options);
+      const PointState& point = position.at(x, y);
+      SetUpCell(*table.Cell(x, y), point, options);
+      if (point.nodeMark != Mark::None || !point.nodeLabel.empty()) {
+        nodeMarks.push_back(
+            {x, y, library::ShapeOf(point.nodeMark), text::Utf8ToCp949(point.nodeLabel)});
+      }
     }
   }
+  // Drawn over the points as the board draws the marks of the node it shows.
+  table.SetShownMarks(std::move(nodeMarks));
   if (position.lastMove) {
     if (ZBadukStone* marked = table.StoneAt(position.lastMove->x, position.lastMove->y)) {
       marked->SetStoneMark(true);

@@ -13,7 +13,7 @@ fails() {
   exit 1
 }
 
-# check_examples BIN_DIR: runs the three examples and checks their output.
+# check_examples BIN_DIR: runs the examples and checks their output.
 check_examples() {
   local bin=$1 out
   out=$("$bin/game_facts" samples/sample.sgf)
@@ -24,6 +24,10 @@ check_examples() {
   grep -qx "250 moves played, 0 refused; black lost [0-9]* stones, white [0-9]* stones" <<<"$out" ||
     fails "play_game: $(tail -n 1 <<<"$out")"
   grep -q "^15: 19,10 played, 1 captured$" <<<"$out" || fails "play_game: move 15 captures one"
+  out=$("$bin/walk_tree" examples/problem.sgf)
+  grep -qx '  variation 2: black 1,1 "Wrong"' <<<"$out" || fails "walk_tree: no second variation in: $out"
+  grep -qx "move 2: One eye only: black is dead." <<<"$out" ||
+    fails "walk_tree: no comment of the second variation's move 2"
   local pictures="$bin/pictures"
   "$bin/render_folder" samples 100 "$pictures" >/dev/null
   local count
@@ -50,7 +54,7 @@ for kind in static shared; do
   pc="$root/$kind/pkg-config"
   mkdir -p "$pc"
   export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
-  for example in game_facts render_folder play_game; do
+  for example in game_facts render_folder play_game walk_tree; do
     # shellcheck disable=SC2046
     c++ examples/$example.cpp -o "$pc/$example" $(pkg-config --cflags --libs dolmira) \
       -Wl,-rpath,"$prefix/lib"

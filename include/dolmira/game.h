@@ -8,13 +8,15 @@
 #include "dolmira/error.h"
 #include "dolmira/export.h"
 #include "dolmira/format.h"
+#include "dolmira/tree.h"
 #include "dolmira/types.h"
 
 namespace dolmira {
 
 // A game record: its moves, set-up points, facts and the notes its reader left, with a current
-// move to step through. One thread at a time may use a Game; separate games may be used on
-// separate threads at once.
+// move to step through. A record read from SGF or MGT also has its game tree, of which the game
+// holds one line: the moves, positions and texts of the game are those of the line shown. One
+// thread at a time may use a Game; separate games may be used on separate threads at once.
 class DOLMIRA_API Game {
  public:
   // An empty record on a 19 x 19 board.
@@ -43,7 +45,8 @@ class DOLMIRA_API Game {
   // Replaces the facts the SGF writer writes.
   void setInfo(const GameInfo& info);
   // What the reader skipped or refused: moves onto taken points and moves the rules refused
-  // (ko, suicide) by move number, then the records of a record text it did not know.
+  // (ko, suicide) by move number, then the records of a record text it did not know; then the
+  // moves of variations refused the same way, each noted once when the line first plays it.
   const std::vector<Note>& notes() const;
 
   // Lines of the board, 2 to 19.
@@ -52,10 +55,11 @@ class DOLMIRA_API Game {
   int firstMove() const;
   // The number of the last move; firstMove() - 1 when the record has none.
   int lastMove() const;
-  // Every move from the first to the last, passes included.
+  // Every move from the first to the last of the line shown, passes included.
   std::vector<Move> moves() const;
 
-  // The move shown: firstMove() - 1 (before the first move) to lastMove().
+  // The move shown: firstMove() - 1 (before the first move) to lastMove(). With a tree, goTo,
+  // next, previous, first and last show the first node of the line that played the move.
   int current() const;
   // Shows the position after `move`. Throws Error (InvalidArgument) outside
   // firstMove() - 1 .. lastMove().
@@ -69,14 +73,59 @@ class DOLMIRA_API Game {
 
   // The position after the move shown.
   Position position() const;
-  // The position after `move`, leaving the move shown as it is. Throws Error (InvalidArgument)
-  // outside firstMove() - 1 .. lastMove().
+  // The position after `move`, as goTo(move) would show it, leaving the move and the node shown
+  // as they are. Throws Error (InvalidArgument) outside firstMove() - 1 .. lastMove().
   Position positionAt(int move) const;
 
-  // The record text of the whole game, UTF-8.
+  // The game tree of an SGF or MGT record, as the file holds it; empty for the other formats and
+  // record texts.
+  const Tree& tree() const;
+  // The nodes of the line shown, from the root to the end of the line: the first children,
+  // unless a variation was chosen on the way. Empty without a tree.
+  std::vector<NodeId> line() const;
+  // The index in line() of the node shown (0 without a tree).
+  std::size_t linePosition() const;
+  // The node shown, line()[linePosition()]; empty without a tree. A game read from a file shows
+  // the node of its last move.
+  std::optional<NodeId> node() const;
+
+  // The node shown's comment (C) and name (N), UTF-8; empty when it has none or without a tree.
+  std::string comment() const;
+  std::string nodeName() const;
+  // What the node shown says of its move and of the position.
+  Annotation annotation() const;
+  // The marks and labels of the node shown, one per point in row order (the last that names a
+  // point decides it). position() draws those of the nodes after the root as nodeMark and
+  // nodeLabel; the root's stand on the points as mark and label.
+  std::vector<NodeMark> marks() const;
+  // The children of the node shown, in order. Where there are two or more, position() letters
+  // the point of each child's move as its nodeLabel: A for the first, B for the second, and so
+  // on (a pass or a child without a move gets no letter).
+  std::vector<Variation> variations() const;
+
+  // One node forward along the line, or back to the parent of the node shown; false, changing
+  // nothing, at the end of the line, at the root and without a tree. Unlike next() and
+  // previous() these stop at nodes that play no move.
+  bool forward();
+  bool back();
+  // Makes the line go on through child `index` (0 the first) of the node shown and shows that
+  // child; false, changing nothing, when the node has no such child. The line then follows the
+  // first children after it; the moves, positions and written record text are the new line's.
+  // False too when the child's move would be numbered beyond 32767: the line then ends at the
+  // node shown.
+  bool selectVariation(std::size_t index);
+  // Shows `node`, making the line pass through it. False when the line ends before it, because
+  // a move on the way would be numbered beyond 32767: the line then ends at the last node it
+  // holds, which is shown. Throws Error (InvalidArgument) for a node the tree does not have.
+  bool showNode(NodeId node);
+
+  // The record text of the line shown, UTF-8.
   std::string recordText() const;
   // The bytes of a file of `format`: Bdw (the record text in code page 949) or Sgf (UTF-8, with
-  // the facts). Throws Error (UnknownFormat) for any other format.
+  // the facts). A game with a tree writes the whole tree to SGF, every node and property, with
+  // the facts setInfo changed in its root and without the moves its reader refused on taken
+  // points; a game without one writes the line of its moves. Throws Error (UnknownFormat) for
+  // any other format.
   std::string toBytes(Format format) const;
   // Writes the game to `path` in the format its extension names (or `format`). Throws Error:
   // UnknownFormat, WriteFailed.

@@ -46,6 +46,12 @@ struct PointState {
                           // whose first move is numbered 0 or less)
   Mark mark = Mark::None;
   std::string label;  // a letter or word on the point, UTF-8 (empty: none)
+  // Drawn over the point while a game shows a node of its tree, and no part of the record: the
+  // node's own mark or label, or the letter of one of its variations (UTF-8). Over a stone a
+  // node label takes the place of its number; elsewhere it takes the place of what the point
+  // shows.
+  Mark nodeMark = Mark::None;
+  std::string nodeLabel;
   bool operator==(const PointState&) const = default;
 };
 

@@ -45,6 +45,12 @@ bool GameLine::Back() {
   return true;
 }
 
+bool GameLine::GoToPosition(std::size_t position) {
+  if (position >= nodes_.size()) return false;
+  Show(position);
+  return true;
+}
+
 bool GameLine::GoToMove(int orderNo) {
   const int moves = orderNo - (table_.StartOrderNo() - 1);
   const auto first = std::lower_bound(moves_.begin(), moves_.end(), moves);

@@ -39,6 +39,9 @@ class GameLine {
   bool Forward();
   // Shows the parent of the node shown; false at the root.
   bool Back();
+  // Shows the node at `position` of the line (0 the root); false, changing nothing, beyond its
+  // end.
+  bool GoToPosition(std::size_t position);
   // Shows the node of the line that played move `orderNo` (the root for the number before the
   // first move); false, changing nothing, when the line has no such move.
   bool GoToMove(int orderNo);

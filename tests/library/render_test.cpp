@@ -87,6 +87,35 @@ TEST(LibraryRender, NumbersStonesOfMovesNumberedZeroAndBelow) {
   EXPECT_NE(zeroOnly.rgba, bare.rgba);
 }
 
+// A node's triangle over a stone and the letters of its variations on empty points draw as the
+// position's own mark on that stone and labels on those points would.
+TEST(LibraryRender, TheNodeShownDrawsItsMarksAndVariationLetters) {
+  Game game = Game::fromBytes("(;SZ[9];B[cc];W[gg]TR[cc](;B[gc])(;B[ge])(;B[]))", Format::Sgf);
+  game.goTo(2);
+  const Position shown = game.position();
+  Position own = shown;
+  Position bare = shown;
+  for (Position* position : {&own, &bare}) {
+    for (PointState& point : position->points) {
+      if (position == &own) {
+        if (point.nodeMark != Mark::None) point.mark = point.nodeMark;
+        point.label += point.nodeLabel;
+      }
+      point.nodeMark = Mark::None;
+      point.nodeLabel.clear();
+    }
+  }
+  ASSERT_EQ(own.at(3, 3).mark, Mark::Triangle);
+  ASSERT_EQ(own.at(7, 3).label, "A");
+  ASSERT_EQ(own.at(7, 5).label, "B");
+  const RenderContext context(Glyphs::Builtin);
+  RenderOptions options;
+  options.width = options.height = 270;
+  const Image picture = context.render(shown, options);
+  EXPECT_EQ(picture.rgba, context.render(own, options).rgba);
+  EXPECT_NE(picture.rgba, context.render(bare, options).rgba);
+}
+
 TEST(LibraryRender, RefusesSizesAndPositionsItCannotDraw) {
   const RenderContext context(Glyphs::Builtin);
   const Position position = Game().position();
