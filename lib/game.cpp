@@ -199,8 +199,7 @@ std::string Game::toBytes(Format format) const {
     case Format::Sgf: {
       const std::string application = std::string("Dolmira:") + DOLMIRA_VERSION;
       if (impl_->line) {
-        return WriteSgfTree(library::TreeToWrite(impl_->line->Tree(), impl_->info, impl_->readInfo,
-                                                 impl_->refusedNodes),
+        return WriteSgfTree(library::TreeToWrite(impl_->line->Tree(), impl_->info, impl_->readInfo),
                             application);
       }
       const auto installs = impl_->host.Use();

@@ -29,7 +29,6 @@ struct Game::Impl {
   Tree tree;
   std::optional<GameLine> line;
   GameInfo readInfo;
-  std::vector<NodeId> refusedNodes;
   std::set<std::pair<int, std::string>> noted;
 
   // A game read from the bytes of a file of `format`, named `source` in errors.

@@ -3,37 +3,12 @@
 #include <algorithm>
 
 #include "dolmira/game.h"
-#include "formats/node_move.h"
 #include "formats/node_properties.h"
 #include "game_impl.h"
 #include "record_notes.h"
 #include "tree_values.h"
 
 namespace dolmira {
-namespace {
-
-// The nodes of the line whose move the board refused because its point held a stone: the node
-// played no move, and the board kept the refusal with the node's point and number.
-std::vector<NodeId> RefusedNodes(const GameLine& line, const ZBadukTable& table) {
-  std::vector<NodeId> nodes;
-  const std::vector<ZRefusedMove>& refused = table.RefusedMoves();
-  auto next = refused.begin();
-  int before = table.StartOrderNo() - 1;
-  for (std::size_t position = 0; position < line.Nodes().size() && next != refused.end();
-       ++position) {
-    const int played = line.OrderNoAt(position);
-    const std::optional<NodeMove> move = MoveOfNode(line.Tree(), line.Nodes()[position]);
-    if (played == before && move && move->x != 0 && next->Number == before + 1 &&
-        next->X == move->x && next->Y == move->y) {
-      nodes.push_back(line.Nodes()[position]);
-      ++next;
-    }
-    before = played;
-  }
-  return nodes;
-}
-
-}  // namespace
 
 void Game::Impl::KeepTree(GameTree read, std::vector<int> mainLineMoves) {
   if (read.Empty()) return;
@@ -41,7 +16,6 @@ void Game::Impl::KeepTree(GameTree read, std::vector<int> mainLineMoves) {
   tree = library::TreeOf(read);
   line.emplace(host.Table(), std::move(read), std::move(mainLineMoves));
   readInfo = info;
-  refusedNodes = RefusedNodes(*line, host.Table());
   for (const Note& note : notes)
     noted.emplace(note.move, note.text);
 }

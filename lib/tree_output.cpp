@@ -47,8 +47,8 @@ void CopyProperty(const GameTree& from, const GameTreeProperty& property, GameTr
 }
 
 // Copies the properties of `node` into the last node of `out`: the changed facts in place of
-// those that stated them, and without its move (its first B or W) when `withoutMove`.
-void CopyNode(const GameTree& tree, std::size_t node, bool withoutMove,
+// those that stated them.
+void CopyNode(const GameTree& tree, std::size_t node,
               const std::vector<std::pair<std::string, std::string>>& changed, GameTree& out) {
   const auto changedFact = [&changed](const std::string& id) {
     return std::find_if(changed.begin(), changed.end(),
@@ -56,10 +56,6 @@ void CopyNode(const GameTree& tree, std::size_t node, bool withoutMove,
   };
   std::vector<std::string> written;
   for (const GameTreeProperty& property : tree.Properties(node)) {
-    if (withoutMove && (property.name == "B" || property.name == "W")) {
-      withoutMove = false;
-      continue;
-    }
     const auto fact = changedFact(property.name);
     if (fact == changed.end()) {
       CopyProperty(tree, property, out);
@@ -80,17 +76,13 @@ void CopyNode(const GameTree& tree, std::size_t node, bool withoutMove,
 
 }  // namespace
 
-GameTree TreeToWrite(const GameTree& tree, const GameInfo& info, const GameInfo& read,
-                     std::span<const std::size_t> refused) {
+GameTree TreeToWrite(const GameTree& tree, const GameInfo& info, const GameInfo& read) {
   GameTree out;
   const std::vector<std::pair<std::string, std::string>> facts = ChangedFacts(info, read);
   const std::vector<std::pair<std::string, std::string>> none;
-  auto nextRefused = refused.begin();
   for (std::size_t node = 0; node < tree.NodeCount(); ++node) {
     out.AddNode(tree.Parent(node));
-    const bool withoutMove = nextRefused != refused.end() && *nextRefused == node;
-    if (withoutMove) ++nextRefused;
-    CopyNode(tree, node, withoutMove, node == 0 ? facts : none, out);
+    CopyNode(tree, node, node == 0 ? facts : none, out);
   }
   return out;
 }

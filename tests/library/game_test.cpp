@@ -137,8 +137,10 @@ TEST(LibraryGame, NotesMovesTheRulesRefusedOnTakenPoints) {
               "move 2 (white) at (1, 1) was refused: a stone already stood there");
     EXPECT_EQ(game.lastMove(), 2);
     EXPECT_EQ(game.position().at(2, 2).stone, Stone::White);
-    // What the board does not play is no part of the record it writes.
-    EXPECT_TRUE(Game::fromBytes(game.toBytes(Format::Sgf), Format::Sgf).notes().empty());
+    // An SGF file writes back as it was read, the refused move included, which reads with the
+    // same note; a record without a tree writes what the board played.
+    EXPECT_EQ(Game::fromBytes(game.toBytes(Format::Sgf), Format::Sgf).notes().size(),
+              format == Format::Sgf ? 1u : 0u);
   }
 }
 

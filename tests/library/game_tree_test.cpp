@@ -286,14 +286,12 @@ TEST(LibraryGameTree, WritingSgfKeepsTheWholeTree) {
   game.setInfo(info);
   EXPECT_EQ(WrittenTree(game).nodes[0].find("PB"), nullptr);
 
-  // A move the reader refused on a taken point is left out of its node, as out of the record;
-  // the node stays with the rest of it.
+  // A move the reader refused on a taken point stays in its node as the file had it: nothing
+  // read is lost, and the file written reads with the same note.
   const Game taken = Game::fromBytes("(;SZ[5];B[aa];W[aa]C[taken];W[bb])", Format::Sgf);
   ASSERT_EQ(taken.notes().size(), 1u);
-  const Tree written = WrittenTree(taken);
-  ASSERT_EQ(written.nodes.size(), 4u);
-  EXPECT_EQ(written.nodes[2].properties, (std::vector<Property>{{"C", {"taken"}}}));
-  EXPECT_EQ(written.nodes[3], WithoutWritersRoot(taken.tree()).nodes[3]);
+  EXPECT_EQ(WrittenTree(taken), WithoutWritersRoot(taken.tree()));
+  EXPECT_EQ(Game::fromBytes(taken.toBytes(Format::Sgf), Format::Sgf).notes().size(), 1u);
 }
 
 // Records that are not sound: the game reads what it can, every node can be shown, and what it
