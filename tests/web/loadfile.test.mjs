@@ -89,7 +89,7 @@ test('a file that is no record shows the reader\'s message box and the viewer go
   const page = await env.open(t, viewer);
   env.server.setPage('/test/junk.bdl', 'not a record file at all', { type: 'application/octet-stream' });
   env.server.setPage('/test/notes.txt', 'text', { type: 'text/plain' });
-  for (const [name, message] of [['/test/junk.bdl', '기보 화일이 아닙니다.'], ['/test/notes.txt', '아직 지원되지 않는 파일 형식입니다']]) {
+  for (const [name, message] of [['/test/junk.bdl', 'This is not a record file.'], ['/test/notes.txt', 'Records of this format cannot be read yet.']]) {
     await loadFile(page, name);
     const dialogs = await openDialogs(page, '#v');
     assert.equal(dialogs.length, 1, name);

@@ -46,8 +46,8 @@ async function cellCentre(page, column, row) {
 test('a user board window: moves tried in it, Del takes the last back', async (t) => {
   const page = await openUserBoard(t);
   const board = page.locator(windows).last();
-  assert.match(await board.locator('.dolmira-titlebar').textContent(), /사용자 기보/);
-  await board.locator('button', { hasText: '놓아보기' }).click();
+  assert.match(await board.locator('.dolmira-titlebar').textContent(), /Your board/);
+  await board.locator('button', { hasText: 'Try' }).click();
   const empty = await cellCentre(page, 10, 4);
   await page.mouse.click(empty.x, empty.y);
   const played = await cellCentre(page, 10, 4);

@@ -1,19 +1,22 @@
-// The user board windows: in-page windows with a title bar to drag them by, a close button, the
-// core's bar and their own board. They stay inside the viewport.
+// The user board windows: in-page windows with a heading to drag them by, a close button, the
+// core's bar and their own board. They stay inside the viewport; Escape closes them.
 import { BoardView } from './board_view.js';
 import { titleBar } from './dialogs.js';
+import { localText } from './texts.js';
 import { FormView } from './widgets.js';
 
 export class WindowView {
-  constructor(description, act, root, offset) {
-    this.form = new FormView(description, act);
+  constructor(description, act, root, offset, korean) {
+    this.form = new FormView(description, act, korean);
+    this.korean = korean;
     this.element = document.createElement('div');
     this.element.className = 'dolmira-window';
     this.element.dataset.window = 'user-board';
     this.element.tabIndex = -1;
     this.element.setAttribute('role', 'dialog');
-    this.element.setAttribute('aria-label', description.text);
-    const { bar, title } = titleBar(description.text, () => act('', 'close'));
+    const text = localText(description.text, korean());
+    this.element.setAttribute('aria-label', text);
+    const { bar, title } = titleBar(text, () => act('', 'close'), korean());
     this.title = title;
     for (const panel of this.form.root.children) {
       if (panel.tagName === 'DIV') panel.classList.add('dolmira-panel-bar');
@@ -32,6 +35,11 @@ export class WindowView {
     this.view = new BoardView(this.canvas);
     this.element.append(bar, this.form.root);
     this.element.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        act('', 'close');
+        return;
+      }
       if (event.key !== 'Delete' || event.target.tagName === 'INPUT') return;
       event.preventDefault();
       act('', 'key', 46);
@@ -78,9 +86,17 @@ export class WindowView {
     if (state.name) {
       this.form.update(state);
     } else {
-      this.title.textContent = state.text;
+      this.title.textContent = localText(state.text, this.korean());
     }
   }
+
+  // The try button is down while the window's board tries moves out (`trying`).
+  showTrying(trying) {
+    const button = this.form.element('BtnUserBoard');
+    if (button) button.setAttribute('aria-pressed', String(trying));
+  }
+
+  contains(element) { return this.element.contains(element); }
 
   remove() { this.element.remove(); }
 }
