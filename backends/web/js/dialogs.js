@@ -32,6 +32,10 @@ export class DialogView {
     this.dialog.setAttribute('aria-label', text);
     const { bar, title } = titleBar(text, () => act('', 'key', 27), korean());
     this.title = title;
+    // The form's designed size counts the frame and title of a window of the system, which the
+    // dialog draws in its own way: the form ends below its lowest widget.
+    const bottom = Math.max(0, ...description.children.map((child) => child.top + child.height));
+    if (bottom > 0) this.form.root.style.height = `${bottom + 10}px`;
     this.dialog.append(bar, this.form.root);
     const keyOf = { Enter: 13, Escape: 27 };
     this.dialog.addEventListener('keydown', (event) => {

@@ -83,15 +83,19 @@ dialog::backdrop { background: rgba(30, 25, 10, .25); }
 .dolmira-window:focus-visible { border-color: #3b6fd8; }
 .dolmira-window .dolmira-titlebar { cursor: move; }
 .dolmira-window .dolmira-form, .dolmira-dialog .dolmira-form { position: relative; }
+.dolmira-window { max-width: 100vw; }
+.dolmira-window .dolmira-form { max-width: 100%; }
+.dolmira-window canvas[part="board"] { position: relative; max-width: calc(100% - 8px);
+  height: auto !important; }
 .dolmira-dialog .dolmira-form { margin: 0 6px; }
 .dolmira-window .dolmira-panel-bar { background: #f1eee2; border-top: 1px solid #e0dac4;
   border-bottom: 1px solid #e0dac4; }
 .dolmira-window select.dolmira-widget { padding: 1px 0 1px 2px; }
-.dolmira-large .dolmira-bar-panel { display: flex; align-items: center; gap: 4px; padding: 0 4px;
+.dolmira-large .dolmira-bar-panel { display: flex; align-items: center; gap: 2px; padding: 0 4px;
   height: 36px !important; }
 .dolmira-large .dolmira-bar-panel > .dolmira-widget { position: static !important; flex: none;
   width: 30px !important; height: 30px !important; }
-.dolmira-large .dolmira-bar-panel > input[type="range"] { flex: 0 1 80px; min-width: 44px;
+.dolmira-large .dolmira-bar-panel > input[type="range"] { flex: 1 1 40px; min-width: 40px; max-width: 96px;
   width: auto !important; }
 .dolmira-large .dolmira-bar-panel canvas { width: 14px !important; height: 14px !important; }
 .dolmira-large .dolmira-bar-panel svg.dolmira-picture { width: 16px; height: 16px; }

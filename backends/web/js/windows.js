@@ -26,11 +26,13 @@ export class WindowView {
     this.canvas.tabIndex = 0;
     this.canvas.setAttribute('role', 'img');
     const board = description.board;
+    // The board lies in the flow below the bar, so that on a screen narrower than the window it
+    // shrinks with it. The form's designed size counts a frame this window draws differently:
+    // the client area ends below the board.
     this.canvas.style.left = `${board.left}px`;
-    this.canvas.style.top = `${board.top}px`;
-    // The form's designed size counts a frame this window draws differently: the client area
-    // ends below the board.
-    this.form.root.style.height = `${board.top + board.height + 4}px`;
+    this.canvas.style.marginTop = `${board.top}px`;
+    this.canvas.style.marginBottom = '4px';
+    this.form.root.style.height = 'auto';
     this.form.root.prepend(this.canvas);
     this.view = new BoardView(this.canvas);
     this.element.append(bar, this.form.root);
