@@ -17,7 +17,7 @@ input.dolmira-widget, select.dolmira-widget { font: inherit; padding: 1px 3px;
   border: 1px solid #7a7a7a; border-radius: 2px; background: #fff; color: #000; }
 input.dolmira-widget[readonly] { background: #fbfbf4; border-color: #b9b49a; }
 input[type="range"].dolmira-widget { -webkit-appearance: none; appearance: none; padding: 0 3px;
-  border: 0; background: transparent; height: 15px; cursor: pointer; }
+  border: 0; background: transparent; max-height: 15px; cursor: pointer; }
 input[type="range"].dolmira-widget::-webkit-slider-runnable-track { height: 4px; border-radius: 2px;
   background: #b9b08f; }
 input[type="range"].dolmira-widget::-webkit-slider-thumb { -webkit-appearance: none; width: 9px;
@@ -96,7 +96,7 @@ dialog::backdrop { background: rgba(30, 25, 10, .25); }
 .dolmira-large .dolmira-bar-panel > .dolmira-widget { position: static !important; flex: none;
   width: 30px !important; height: 30px !important; }
 .dolmira-large .dolmira-bar-panel > input[type="range"] { flex: 1 1 40px; min-width: 40px; max-width: 96px;
-  width: auto !important; }
+  width: auto !important; max-height: none; }
 .dolmira-large .dolmira-bar-panel canvas { width: 14px !important; height: 14px !important; }
 .dolmira-large .dolmira-bar-panel svg.dolmira-picture { width: 16px; height: 16px; }
 .dolmira-compact.dolmira-form { position: relative; display: flex; flex-direction: column;
