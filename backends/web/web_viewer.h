@@ -36,7 +36,8 @@ class WebViewer : public PlatformClient {
   // as the member when `asMember`, else as the file the panel's open command waits for. With
   // `view` the board shows the record in view mode afterwards, as DATA leaves it (a file the
   // element's `src` names); without it the board keeps its input mode. Returns { ok, message }.
-  emscripten::val LoadBytes(const std::string& name, emscripten::val bytes, bool asMember, bool view);
+  emscripten::val LoadBytes(const std::string& name, emscripten::val bytes, bool asMember,
+                            bool view);
   // The control's window gets the element's size in CSS pixels; at a device pixel ratio above 1
   // the panel's board and the boards of its user board windows are laid out at device pixels so
   // that they stay sharp.
