@@ -71,6 +71,8 @@ ReadOutcome ReadRecordBytes(TableHost& host, std::string_view bytes, Format form
     outcome.notes.push_back(std::move(note));
   for (Note& note : SkippedRecordNotes(load.reading.skipped))
     outcome.notes.push_back(std::move(note));
+  for (ReadNote& note : load.notes)
+    outcome.notes.push_back({note.move, std::move(note.text)});
   return outcome;
 }
 
