@@ -23,6 +23,43 @@ std::string Upper(std::string_view name) {
   return upper;
 }
 
+bool Between(unsigned char b, unsigned char low, unsigned char high) {
+  return b >= low && b <= high;
+}
+
+// Whether every byte above ASCII stands where the charset allows it: alone (Shift_JIS's
+// half-width katakana) or as a lead byte followed by a trail byte of the charset's ranges. Some
+// systems' converters take a code with a trail byte outside those ranges as some character; the
+// framing is checked first so that every system refuses the same bytes.
+bool WellFramed(std::string_view bytes, Charset charset) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) continue;
+    if (charset == Charset::ShiftJis && Between(b, 0xA1, 0xDF)) continue;
+    const bool lead = charset == Charset::ShiftJis
+                          ? Between(b, 0x81, 0x9F) || Between(b, 0xE0, 0xFC)
+                          : Between(b, 0x81, 0xFE);
+    if (!lead || i + 1 == bytes.size()) return false;
+    const auto t = static_cast<unsigned char>(bytes[++i]);
+    bool trail = false;
+    switch (charset) {
+      case Charset::Cp949:
+        trail = Between(t, 0x41, 0x5A) || Between(t, 0x61, 0x7A) || Between(t, 0x81, 0xFE);
+        break;
+      case Charset::Gbk:
+        trail = Between(t, 0x40, 0x7E) || Between(t, 0x80, 0xFE);
+        break;
+      case Charset::ShiftJis:
+        trail = Between(t, 0x40, 0x7E) || Between(t, 0x80, 0xFC);
+        break;
+      case Charset::Utf8:
+        break;
+    }
+    if (!trail) return false;
+  }
+  return true;
+}
+
 #ifdef _WIN32
 
 unsigned CodePage(Charset charset) {
@@ -137,6 +174,7 @@ std::optional<std::string> DecodeToUtf8(std::string_view bytes, Charset charset)
     if (!IsUtf8(bytes)) return std::nullopt;
     return std::string(bytes);
   }
+  if (!WellFramed(bytes, charset)) return std::nullopt;
   return SystemDecode(bytes, charset);
 }
 
