@@ -208,7 +208,7 @@ class MoveLines {
       game_.notes.push_back(OffBoardNote(number));
       return;
     }
-    game_.moves.push_back({color, {x + 1, y + 1}, number, {}});
+    game_.moves.push_back({color, {x + 1, y + 1}, number});
   }
 
   ServerGame& game_;
@@ -221,6 +221,7 @@ class MoveLines {
 
 void LoadGibText(ZBadukTable& table, const std::string& text, ServerReading& reading) {
   ServerGame game;
+  game.moves.reserve(LineCount(text));
   Header header;
   MoveLines moves(game);
   bool anyMove = false;

@@ -140,7 +140,7 @@ class NgfReader {
       game_.notes.push_back(OffBoardNote(number));
       return true;
     }
-    game_.moves.push_back({line[4] == 'W' ? stWhite : stBlack, *point, number, {}});
+    game_.moves.push_back({line[4] == 'W' ? stWhite : stBlack, *point, number});
     return true;
   }
 
@@ -182,6 +182,7 @@ class NgfReader {
 
 void LoadNgfText(ZBadukTable& table, const std::string& text, ServerReading& reading) {
   ServerGame game;
+  game.moves.reserve(LineCount(text));
   NgfReader reader(game);
   std::string_view rest = text;
   for (std::size_t number = 1; number <= kMoveCount && !rest.empty(); ++number)

@@ -35,7 +35,8 @@ struct RecordLoad {
   GameFacts facts;   // the facts as the file has them, in UTF-8 (the formats that carry facts)
   RecordTextReading reading;  // what the record text reader met (.bdw only); the records it
                               // skipped only when the load was asked to keep them
-  GameTree tree;  // the record's game tree (the formats that carry facts; empty for the others)
+  GameTree tree;  // the record's game tree (SGF and MGT; GIB, NGF and UGF when they hold comments;
+                  // empty for the others)
   std::vector<int> mainLineMoves;  // per node of the tree's main line, the moves the board
                                    // played through it (see GameLine)
   std::vector<ReadNote> notes;     // what the reader of a server's format (GIB, NGF, UGF) left

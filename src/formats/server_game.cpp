@@ -1,6 +1,7 @@
 // A game read from a Go server's record file, put on the board and in a game tree.
 #include "formats/server_game.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "formats/node_move.h"
@@ -36,7 +37,32 @@ void AddRoot(GameTree& tree, const ServerGame& game) {
     for (const BoardPoint point : game.setUp)
       tree.AddValue(SgfPoint(point));
   }
-  if (!game.rootComment.empty()) AddProperty(tree, "C", game.rootComment);
+}
+
+// Plays the moves as the nodes of the tree that keeps the comments are added.
+void PlayIntoTree(ZBadukTable& table, ServerGame& game, ServerReading& reading) {
+  GameTree& tree = reading.tree;
+  const std::size_t nodes = game.moves.size() + 1;
+  tree.Reserve(nodes, nodes + game.comments.size() + 16,
+               nodes + game.comments.size() + game.setUp.size() + 16);
+  reading.mainLineMoves.reserve(nodes);
+  AddRoot(tree, game);
+  auto comment = game.comments.begin();
+  const auto addComment = [&](std::size_t node) {
+    if (comment == game.comments.end() || comment->first != node) return;
+    AddProperty(tree, "C", std::move(comment->second));
+    ++comment;
+  };
+  addComment(0);
+  reading.mainLineMoves.push_back(MovesPlayed(table));
+  std::size_t node = 0;
+  for (const ServerMove& move : game.moves) {
+    node = tree.AddNode(node);
+    AddProperty(tree, move.color == stWhite ? "W" : "B", SgfPoint(move.point));
+    addComment(node);
+    PlayNodeMove(table, {move.color, move.point.x, move.point.y});
+    reading.mainLineMoves.push_back(MovesPlayed(table));
+  }
 }
 
 }  // namespace
@@ -47,15 +73,11 @@ void LoadServerGame(ZBadukTable& table, ServerGame game, ServerReading& reading)
   table.SetViewRect({0, 0, 0, 0});
   for (const BoardPoint point : game.setUp)
     SetPresetStone(table, point.x, point.y, stBlack, shNone, "", true);
-  AddRoot(reading.tree, game);
-  reading.mainLineMoves.push_back(MovesPlayed(table));
-  std::size_t node = 0;
-  for (const ServerMove& move : game.moves) {
-    node = reading.tree.AddNode(node);
-    AddProperty(reading.tree, move.color == stWhite ? "W" : "B", SgfPoint(move.point));
-    if (!move.comment.empty()) AddProperty(reading.tree, "C", move.comment);
-    PlayNodeMove(table, {move.color, move.point.x, move.point.y});
-    reading.mainLineMoves.push_back(MovesPlayed(table));
+  if (game.comments.empty()) {
+    for (const ServerMove& move : game.moves)
+      PlayNodeMove(table, {move.color, move.point.x, move.point.y});
+  } else {
+    PlayIntoTree(table, game, reading);
   }
   reading.info = SgfInfoText(game.facts);
   reading.facts = std::move(game.facts);
@@ -110,6 +132,10 @@ std::optional<int> WholeNumber(std::string_view text) {
   const auto [ptr, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+std::size_t LineCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
 std::string_view TakeLine(std::string_view& rest) {

@@ -173,6 +173,7 @@ class UgfReader {
   // "PP,B1,1,0": the point (column, row; A is line 1), the colour with the figure it is shown
   // in, the move number (0 for a stone set up before the first move), the time it took.
   void ReadMoves() {
+    game_.moves.reserve(sections_.data.size());
     std::optional<int> last;
     bool orderNoted = false, brokenNoted = false;
     for (const std::string_view line : sections_.data) {
@@ -202,7 +203,7 @@ class UgfReader {
         game_.notes.push_back(OffBoardNote(*number));
         continue;
       }
-      game_.moves.push_back({stone, *point, *number, {}});
+      game_.moves.push_back({stone, *point, *number});
     }
   }
 
@@ -224,27 +225,26 @@ class UgfReader {
       game_.notes.push_back({0, "a handicap of " + game_.facts.handicap + " has no fixed points"});
   }
 
-  // Each comment on its move's node; the root takes those of move 0, a comment on a move the
-  // record does not hold is noted.
+  // Each comment on its move's node, in node order; the root takes those of move 0, a comment
+  // on a move the record does not hold is noted.
   void AddComments(const std::vector<RawComment>& comments) {
-    std::map<int, std::size_t> byNumber;
+    std::map<int, std::size_t> nodeOf{{0, 0}};
     for (std::size_t i = 0; i < game_.moves.size(); ++i)
-      byNumber.emplace(game_.moves[i].number, i);
+      nodeOf.emplace(game_.moves[i].number, i + 1);
+    std::map<std::size_t, std::string> byNode;
     for (const RawComment& comment : comments) {
-      std::string* target = nullptr;
-      if (comment.move == 0) {
-        target = &game_.rootComment;
-      } else if (const auto found = byNumber.find(comment.move); found != byNumber.end()) {
-        target = &game_.moves[found->second].comment;
-      }
-      if (!target) {
+      const auto found = nodeOf.find(comment.move);
+      if (found == nodeOf.end()) {
         game_.notes.push_back({comment.move, "the comment of move " + std::to_string(comment.move) +
                                                  ", which the record does not hold, was left out"});
         continue;
       }
-      if (!target->empty()) target->push_back('\n');
-      target->append(Decode(comment.text, "the comment of move " + std::to_string(comment.move)));
+      std::string& text = byNode[found->second];
+      if (!text.empty()) text.push_back('\n');
+      text.append(Decode(comment.text, "the comment of move " + std::to_string(comment.move)));
     }
+    game_.comments.assign(std::make_move_iterator(byNode.begin()),
+                          std::make_move_iterator(byNode.end()));
   }
 
   ServerGame& game_;

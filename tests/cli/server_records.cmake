@@ -26,7 +26,7 @@ expect_contains("${ugi}" "PB[山田たろう]BR[九段]PW[鈴木イチロー]WR[
 expect_contains("${ugi}" "C[対局開始]")
 expect_contains("${ugi}" ";B[ab]C[黒が隅の白を取る。\n次は白の番。]")
 file(READ ${WORK}/sgf/handicap-gbk.ugf.sgf ugf)
-expect_contains("${ugf}" "KM[0.5]HA[4]AB[pd][dp][pp][dd]\n;W[qj]")
+expect_contains("${ugf}" "KM[0.5]HA[4]\nAB[dd][pd][dp][pp]\n;W[qj]")
 file(READ ${WORK}/sgf/points-9.ngf.sgf ngf)
 expect_contains("${ngf}" "SZ[9]")
 expect_contains("${ngf}" "RE[B+3.5]")

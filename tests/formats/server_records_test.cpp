@@ -146,7 +146,9 @@ TEST_P(ServerRecordFilesTest, FactsMovesAndHandicapAreTheRecordsOwn) {
   EXPECT_EQ(Sorted(SetUpStones(table)), Sorted(HandicapPoints(r.size, r.handicap)));
   // White plays first after a handicap.
   EXPECT_EQ(table.Moves().front().Color, r.handicap ? stWhite : stBlack);
-  // The tree holds the game: the root, then a node per move, each on the board's line.
+  // A record with comments comes as a tree too: the root, then a node per move, each on the
+  // board's line; the others are the board's alone.
+  if (load.tree.Empty()) return;
   EXPECT_EQ(load.tree.NodeCount(), static_cast<std::size_t>(r.moves) + 1);
   EXPECT_EQ(load.mainLineMoves.size(), load.tree.NodeCount());
   EXPECT_EQ(load.mainLineMoves.back(), r.moves);
@@ -182,6 +184,8 @@ TEST_F(ServerRecordsTest, AUgiFilesCommentsGoOnTheirMovesInTheTree) {
   const RecordLoad load =
       ReadRecordFile(table, std::string(DOLMIRA_SERVER_RECORDS_DIR) + "/comments-sjis.ugi");
   EXPECT_EQ(load.tree.CommentCount(), 3u);
+  EXPECT_TRUE(ReadRecordFile(table, std::string(DOLMIRA_SERVER_RECORDS_DIR) + "/even-cp949.gib")
+                  .tree.Empty());
   EXPECT_EQ(Comment(load.tree, 0), "対局開始");
   EXPECT_EQ(Comment(load.tree, 5), "黒が隅の白を取る。\n次は白の番。");
   EXPECT_EQ(Comment(load.tree, 12), "終局");

@@ -1,5 +1,6 @@
 // server_cases OUT_DIR FILE...: loads each record file of the Go servers' formats as the viewer
-// does and writes into OUT_DIR the SGF that convert makes of it (NAME.sgf) and the board's
+// does and writes into OUT_DIR the SGF that convert makes of it (NAME.sgf: its game tree when
+// it has one, else the board's record) and the board's
 // final position (NAME.json: the size and one string per row, "B", "W" or "." per point), for
 // another program to read the SGF and replay it to the same position. OUT_DIR/cases.json lists
 // the names.
@@ -65,7 +66,11 @@ int main(int argc, char** argv) {
         std::cerr << "server_cases: " << name << " holds no record\n";
         return 1;
       }
-      if (!WriteFile(out / (name + ".sgf"), dolmira::WriteSgfTree(load.tree, "Dolmira:interop")) ||
+      // As convert writes it: the tree of a record that has one, else the board's record.
+      const std::string sgf = load.tree.Empty()
+                                  ? dolmira::WriteSgf(table, load.facts, "Dolmira:interop")
+                                  : dolmira::WriteSgfTree(load.tree, "Dolmira:interop");
+      if (!WriteFile(out / (name + ".sgf"), sgf) ||
           !WriteFile(out / (name + ".json"), FinalPosition(table).dump(1) + "\n"))
         return 1;
       names.push_back(name);
