@@ -84,6 +84,11 @@ std::optional<std::string> SystemDecode(std::string_view bytes, Charset charset)
   std::u16string utf16(static_cast<std::size_t>(units), u'\0');
   MultiByteToWideChar(CodePage(charset), MB_ERR_INVALID_CHARS, bytes.data(), length,
                       reinterpret_cast<wchar_t*>(utf16.data()), units);
+  // Windows gives the codes its charsets leave to their users characters of the private use
+  // area; iconv refuses them, and so do we.
+  for (const char16_t unit : utf16) {
+    if (unit >= 0xE000 && unit <= 0xF8FF) return std::nullopt;
+  }
   return Utf16ToUtf8(utf16);
 }
 
