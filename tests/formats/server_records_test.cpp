@@ -19,31 +19,6 @@
 namespace dolmira::test {
 namespace {
 
-// The black stones on the board before its first move.
-std::vector<BoardPoint> SetUpStones(ZBadukTable& table) {
-  const int shown = table.OrderNo();
-  table.SetOrderNo(table.StartOrderNo() - 1);
-  std::vector<BoardPoint> stones;
-  for (int y = 1; y <= table.BoardSize(); ++y) {
-    for (int x = 1; x <= table.BoardSize(); ++x) {
-      if (table.Cell(x, y)->StoneType() == stBlack) stones.push_back({x, y});
-    }
-  }
-  table.SetOrderNo(shown);
-  return stones;
-}
-
-std::vector<BoardPoint> Sorted(std::vector<BoardPoint> points) {
-  std::sort(points.begin(), points.end(),
-            [](BoardPoint a, BoardPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-  return points;
-}
-
-std::string Comment(const GameTree& tree, std::size_t node) {
-  const GameTreeProperty* comment = tree.Find(node, "C");
-  return comment ? tree.Values(*comment).front() : "";
-}
-
 class ServerRecordsTest : public BoardTest {
  protected:
   RecordLoad Read(const std::string& name, const std::string& bytes) {
@@ -94,6 +69,31 @@ TEST(ServerDates, ADateBecomesSgfsWhereItBeginsWithOne) {
 }
 
 #ifdef DOLMIRA_SERVER_RECORDS_DIR
+// The black stones on the board before its first move.
+std::vector<BoardPoint> SetUpStones(ZBadukTable& table) {
+  const int shown = table.OrderNo();
+  table.SetOrderNo(table.StartOrderNo() - 1);
+  std::vector<BoardPoint> stones;
+  for (int y = 1; y <= table.BoardSize(); ++y) {
+    for (int x = 1; x <= table.BoardSize(); ++x) {
+      if (table.Cell(x, y)->StoneType() == stBlack) stones.push_back({x, y});
+    }
+  }
+  table.SetOrderNo(shown);
+  return stones;
+}
+
+std::vector<BoardPoint> Sorted(std::vector<BoardPoint> points) {
+  std::sort(points.begin(), points.end(),
+            [](BoardPoint a, BoardPoint b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  return points;
+}
+
+std::string Comment(const GameTree& tree, std::size_t node) {
+  const GameTreeProperty* comment = tree.Find(node, "C");
+  return comment ? tree.Values(*comment).front() : "";
+}
+
 // The records written by make_server_records, with what each holds.
 struct Record {
   const char* file;
