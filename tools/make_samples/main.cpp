@@ -63,11 +63,11 @@ Diagram OpeningDiagram(const std::vector<GameMove>& moves) {
 
 // The game as the servers' files hold it: its moves, its facts and, by move number, its
 // comments. The files have no round; the event takes it.
-ServerGameSpec ServerSample(const std::string& sgf, const std::vector<GameMove>& moves) {
+ServerGamePlan ServerSample(const std::string& sgf, const std::vector<GameMove>& moves) {
   ZBadukTable table;
   const RecordLoad load = ReadRecordBytes(table, "sample.sgf", sgf);
   const GameFacts& facts = load.facts;
-  ServerGameSpec game;
+  ServerGamePlan game;
   game.black = facts.black;
   game.blackRank = facts.blackRank;
   game.white = facts.white;
@@ -117,7 +117,7 @@ void MakeSamples(const fs::path& sgfPath, const fs::path& folder) {
               BdlDiagram(DiagramOfMoves(moves, (part - 1) * kPartMoves + 1, last), true));
   }
 
-  ServerGameSpec server = ServerSample(sgf, moves);
+  ServerGamePlan server = ServerSample(sgf, moves);
   WriteFile(folder / "sample.ugi", [server]() mutable {
     server.lang = "EUC-KR";
     return UgfGame(server);

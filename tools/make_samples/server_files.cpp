@@ -11,7 +11,7 @@ namespace dolmira::samples {
 namespace {
 
 // `utf8` in the game's charset; a text that charset cannot hold is a mistake of the caller.
-std::string Encoded(const ServerGameSpec& game, const std::string& utf8) {
+std::string Encoded(const ServerGamePlan& game, const std::string& utf8) {
   if (game.charset == "UTF-8") return utf8;
   const iconv_t cd = iconv_open(game.charset.c_str(), "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no charset " + game.charset);
@@ -42,11 +42,11 @@ int MarginTenths(const std::string& how) {
   return whole * 10 + (dot == std::string::npos ? 0 : how[dot + 1] - '0');
 }
 
-bool ByPoints(const ServerGameSpec& game) {
+bool ByPoints(const ServerGamePlan& game) {
   return !game.how.empty() && game.how != "R" && game.how != "T";
 }
 
-int GibResultCode(const ServerGameSpec& game) {
+int GibResultCode(const ServerGamePlan& game) {
   const int white = game.winner == 'W' ? 1 : 0;
   if (game.winner != 'B' && game.winner != 'W') return 255;
   if (game.how == "R") return 3 + white;
@@ -56,7 +56,7 @@ int GibResultCode(const ServerGameSpec& game) {
 
 }  // namespace
 
-std::string GibGame(const ServerGameSpec& game) {
+std::string GibGame(const ServerGamePlan& game) {
   const std::string date =
       std::to_string(game.year) + "-" + TwoDigits(game.month) + "-" + TwoDigits(game.day);
   const int code = GibResultCode(game);
@@ -87,7 +87,7 @@ std::string GibGame(const ServerGameSpec& game) {
   return out + "\\GE\r\n";
 }
 
-std::string NgfGame(const ServerGameSpec& game) {
+std::string NgfGame(const ServerGamePlan& game) {
   std::string result = "Progressing!";
   const std::string winner = game.winner == 'W' ? "White" : "Black";
   const std::string loser = game.winner == 'W' ? "Black" : "White";
@@ -113,7 +113,7 @@ std::string NgfGame(const ServerGameSpec& game) {
   return out;
 }
 
-std::string UgfGame(const ServerGameSpec& game) {
+std::string UgfGame(const ServerGamePlan& game) {
   // Rows are counted from the bottom, as CoordinateType=IGS has them.
   const auto point = [&](int x, int y) {
     return std::string{static_cast<char>('A' + x - 1), static_cast<char>('A' + game.size - y)};

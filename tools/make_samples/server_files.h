@@ -10,7 +10,7 @@ namespace dolmira::samples {
 
 // A game to be written as the Go servers write their records. Texts are UTF-8 and are written
 // in `charset` (an iconv name: "CP949", "UTF-8", "GBK", "SHIFT_JIS").
-struct ServerGameSpec {
+struct ServerGamePlan {
   int size = 19;
   std::string black, blackRank, white, whiteRank, event, place;
   int year = 2026, month = 12, day = 16;
@@ -26,13 +26,13 @@ struct ServerGameSpec {
 };
 
 // The game as a .gib file: header fields, then INI and STO lines.
-std::string GibGame(const ServerGameSpec& game);
+std::string GibGame(const ServerGamePlan& game);
 
 // The game as a .ngf file: twelve header lines, then PM lines.
-std::string NgfGame(const ServerGameSpec& game);
+std::string NgfGame(const ServerGamePlan& game);
 
 // The game as a .ugf/.ugi file: [Header], [Data] (the handicap stones numbered 0) and [Figure]
 // with the comments.
-std::string UgfGame(const ServerGameSpec& game);
+std::string UgfGame(const ServerGamePlan& game);
 
 }  // namespace dolmira::samples

@@ -58,8 +58,8 @@ std::vector<GameMove> Game9() {
   return Moves({{5, 5}, {3, 3}, {7, 3}, {3, 7}, {7, 7}, {5, 3}}, stBlack);
 }
 
-ServerGameSpec Korean(std::vector<GameMove> moves, std::string charset) {
-  ServerGameSpec game;
+ServerGamePlan Korean(std::vector<GameMove> moves, std::string charset) {
+  ServerGamePlan game;
   game.black = "김흑돌";
   game.blackRank = "5단";
   game.white = "이백돌";
@@ -71,8 +71,8 @@ ServerGameSpec Korean(std::vector<GameMove> moves, std::string charset) {
   return game;
 }
 
-ServerGameSpec Chinese(std::vector<GameMove> moves) {
-  ServerGameSpec game;
+ServerGamePlan Chinese(std::vector<GameMove> moves) {
+  ServerGamePlan game;
   game.black = "王磊";
   game.blackRank = "5段";
   game.white = "陈明";
@@ -84,8 +84,8 @@ ServerGameSpec Chinese(std::vector<GameMove> moves) {
   return game;
 }
 
-ServerGameSpec Japanese(std::vector<GameMove> moves) {
-  ServerGameSpec game;
+ServerGamePlan Japanese(std::vector<GameMove> moves) {
+  ServerGamePlan game;
   game.black = "山田たろう";
   game.blackRank = "九段";
   game.white = "鈴木イチロー";
@@ -104,7 +104,7 @@ void Write(const fs::path& path, const std::string& bytes) {
 }
 
 void WriteRecords(const fs::path& folder) {
-  ServerGameSpec game = Korean(EvenGame(), "CP949");
+  ServerGamePlan game = Korean(EvenGame(), "CP949");
   game.winner = 'W';
   game.how = "R";
   Write(folder / "even-cp949.gib", GibGame(game));
