@@ -163,6 +163,37 @@ std::string LongLabels() {
   return text + ")";
 }
 
+// Move lines until the text holds kSize bytes, after `head`: `line(number, colour, x, y)` with
+// the colours alternating (1 black, 2 white) and the points walking the board row by row, so
+// that the board fills and the later moves meet taken points.
+std::string MoveLines(const std::string& head,
+                      const std::function<std::string(int, int, int, int)>& line) {
+  std::string text = head;
+  for (int n = 1; text.size() < kSize; ++n)
+    text += line(n, n % 2 ? 1 : 2, (n - 1) % 19, (n - 1) / 19 % 19);
+  return text;
+}
+
+std::string GibMove(int n, int color, int x, int y) {
+  return "STO 0 " + std::to_string(n) + " " + std::to_string(color) + " " + std::to_string(x) +
+         " " + std::to_string(y) + "\r\n";
+}
+
+std::string NgfMove(int n, int color, int x, int y) {
+  const char cx = static_cast<char>('B' + x), cy = static_cast<char>('B' + y);
+  return std::string("PM") + static_cast<char>('A' + n / 26 % 26) +
+         static_cast<char>('A' + n % 26) + (color == 1 ? 'B' : 'W') + cx + cy + cy + cx + "\r\n";
+}
+
+std::string UgfMove(int n, int color, int x, int y) {
+  return std::string{static_cast<char>('A' + x), static_cast<char>('A' + y)} +
+         (color == 1 ? ",B1," : ",W1,") + std::to_string(n) + ",0\r\n";
+}
+
+const std::string kNgfHeader =
+    "Match\r\n19\r\nwhite 3k\r\nblack 4k\r\nsite\r\n0\r\n0\r\n6\r\n20260101\r\n15\r\n"
+    "Black wins by resignation!\r\n3\r\n";
+
 std::vector<Shape> Shapes() {
   const std::string eps = "%%!PS-Adobe-2.0\r\n%%Creator: TAMBER Convert\r\n%%EndProlog\r\n";
   const std::string label(kSize, 'W');
@@ -218,6 +249,24 @@ std::vector<Shape> Shapes() {
       {"BDX one value",
        Record("[MAIN]\r\nEVENTNUM=1\r\nO1=1,3," + std::string(kSize, '3'), ".bdx")},
       {"BDW V records", Record(Repeated("", "V=1,1,9,9;\r\n"), ".bdw")},
+      {"GIB moves", Record(MoveLines("\\HS\r\n\\HE\r\n\\GS\r\n", GibMove), ".gib")},
+      {"GIB moves off the board", Record(Repeated("", "STO 0 1 1 40 40\r\n"), ".gib")},
+      {"GIB broken move lines", Record(Repeated("", "STO x\r\n"), ".gib")},
+      {"GIB one header line", Record("\\[GAMEBLACKNAME=" + label + "\\]\r\n", ".gib")},
+      {"GIB one Korean name",
+       Record("\\[GAMEBLACKNAME=" + Repeated("", "\xB1\xE8") + "\\]\r\n", ".gib")},
+      {"GIB header lines", Record(Repeated("", "\\[GAMETAG=W3,Z1,G65\\]\r\n"), ".gib")},
+      {"NGF moves", Record(MoveLines(kNgfHeader, NgfMove), ".ngf")},
+      {"NGF one header line", Record("Match\r\n19\r\n" + label + " 3k\r\n", ".ngf")},
+      {"NGF blank lines", Record(Repeated(kNgfHeader, "\r\n"), ".ngf")},
+      {"UGF moves", Record(MoveLines("[Header]\r\nSize=19\r\n[Data]\r\n", UgfMove), ".ugf")},
+      {"UGF header lines", Record(Repeated("[Header]\r\n", "Title=x\r\n"), ".ugf")},
+      {"UGF sections", Record(Repeated("", "[Data]\r\n"), ".ugf")},
+      {"UGF comments",
+       Record(Repeated("[Data]\r\nDD,B1,1,0\r\n[Figure]\r\n", ".Text,1\r\nnote\r\n.EndText\r\n"),
+              ".ugi")},
+      {"UGF one comment",
+       Record("[Data]\r\nDD,B1,1,0\r\n[Figure]\r\n.Text,1\r\n" + label + "\r\n", ".ugi")},
       {"BDW moves", Record(Repeated("", "O1=B,4,4;\r\n"), ".bdw")},
   };
 }

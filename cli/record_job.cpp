@@ -82,9 +82,12 @@ Loaded Load(ZBadukTable& table, const RecordSource& source, const Options& optio
   if (!load.damage.empty()) {
     if (!options.partial)
       throw std::runtime_error(load.damage + "; not read (--partial reads it as far as it goes)");
-    load.notes.insert(load.notes.begin(), load.damage + "; read as far as it goes");
+    load.notes.insert(load.notes.begin(), {0, load.damage + "; read as far as it goes"});
   }
-  return {std::move(load.facts), std::move(load.tree), std::move(load.notes)};
+  std::vector<std::string> notes;
+  for (ReadNote& note : load.notes)
+    notes.push_back(std::move(note.text));
+  return {std::move(load.facts), std::move(load.tree), std::move(notes)};
 }
 
 // The move shown when none is asked for: the last, or the position before the first move of a

@@ -73,6 +73,12 @@ ReadOutcome ReadRecordBytes(TableHost& host, std::string_view bytes, Format form
     outcome.notes.push_back(std::move(note));
   for (Note& note : SkippedRecordNotes(load.reading.skipped))
     outcome.notes.push_back(std::move(note));
+  // The servers' readers say what they left out themselves; the notes above, made from the
+  // board, say it for the other formats.
+  if (format == Format::Gib || format == Format::Ngf || format == Format::Ugf) {
+    for (ReadNote& note : load.notes)
+      outcome.notes.push_back({note.move, std::move(note.text)});
+  }
   return outcome;
 }
 

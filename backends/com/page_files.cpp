@@ -16,8 +16,8 @@ constexpr const char* kOutsideFolder =
 constexpr const char* kNoPageFolder =
     "a page may load record files only when it is a file in a folder (a file: URL)";
 constexpr const char* kNotARecord =
-    "not the name of a record file (.sgf, .mgt, .bdl, .bdt, .bdx, .bdw, .eps or a numbered part "
-    "such as .b01)";
+    "not the name of a record file (.sgf, .mgt, .bdl, .bdt, .bdx, .bdw, .eps, .gib, .ngf, .ugf, "
+    ".ugi or a numbered part such as .b01)";
 
 bool IsSeparator(wchar_t c) {
   return c == L'\\' || c == L'/';

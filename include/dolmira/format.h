@@ -17,6 +17,9 @@ enum class Format {
   Bdx,  // .bdx: a move list
   Bdw,  // .bdw: a record text stored in a file, in code page 949
   Eps,  // .eps: a diagram page
+  Gib,  // .gib: a game as a Korean server saves it
+  Ngf,  // .ngf: a game as other Korean servers save it
+  Ugf,  // .ugf and .ugi: a game as a Japanese server saves it
 };
 
 // The format a file name's extension names, compared without regard to case; empty for an

@@ -79,7 +79,7 @@ struct Note {
 };
 
 // The facts of a game as a record file states them, in UTF-8; an empty field is one the file
-// does not state. Only SGF and MGT files carry facts.
+// does not state. SGF, MGT, GIB, NGF and UGF files carry facts.
 struct GameInfo {
   std::string event;
   std::string round;

@@ -22,6 +22,12 @@ const GameTreeProperty* GameTree::Find(std::size_t node, std::string_view name) 
   return nullptr;
 }
 
+void GameTree::Reserve(std::size_t nodes, std::size_t properties, std::size_t values) {
+  nodes_.reserve(nodes);
+  properties_.reserve(properties);
+  values_.reserve(values);
+}
+
 std::size_t GameTree::AddNode(std::size_t parent) {
   assert((parent == kNone) == nodes_.empty());
   const std::size_t node = nodes_.size();

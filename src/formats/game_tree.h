@@ -42,6 +42,10 @@ class GameTree {
   // The first property of the node named `name`, or nullptr.
   const GameTreeProperty* Find(std::size_t node, std::string_view name) const;
 
+  // Makes room for `nodes` nodes with `properties` properties and `values` values in all, so
+  // that a tree whose size is known is built without moving what it holds.
+  void Reserve(std::size_t nodes, std::size_t properties, std::size_t values);
+
   // Building in file order: a node added as the last child of `parent` (kNone for the root,
   // which must be the first node); a property added to the last node; a value added to the
   // last property. Returns the new node's number.

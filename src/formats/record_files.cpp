@@ -10,8 +10,11 @@
 #include "formats/bdw_file.h"
 #include "formats/bdx_file.h"
 #include "formats/eps_file.h"
+#include "formats/gib_file.h"
+#include "formats/ngf_file.h"
 #include "formats/record_file_text.h"
 #include "formats/sgf_file.h"
+#include "formats/ugf_file.h"
 #include "platform/memory_stream.h"
 #include "platform/platform.h"
 #include "text/codec.h"
@@ -66,6 +69,20 @@ RecordVerdict Found(bool record) {
   return record ? RecordVerdict::Loaded : RecordVerdict::NoRecord;
 }
 
+// Reads a record of a server's format (GIB, NGF, UGF) from its text with `load`.
+template <typename Load>
+RecordVerdict ReadServerRecord(ZBadukTable& table, const RecordSource& source, RecordLoad& load,
+                               Load read) {
+  ServerReading reading;
+  read(table, TextOf(source), reading);
+  load.info = std::move(reading.info);
+  load.facts = std::move(reading.facts);
+  load.tree = std::move(reading.tree);
+  load.mainLineMoves = std::move(reading.mainLineMoves);
+  load.notes = std::move(reading.notes);
+  return Found(reading.record);
+}
+
 void Announce(RecordVerdict verdict) {
   using platform::MessageKind;
   if (verdict == RecordVerdict::NoSignature) {
@@ -107,7 +124,7 @@ RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSour
     case RecordReader::Bdw:
       LoadBdwText(table, TextOf(source), load.reading);
       for (const std::string& skipped : load.reading.skipped)
-        load.notes.push_back("unknown record '" + text::Cp949ToUtf8(skipped) + "' skipped");
+        load.notes.push_back({0, "unknown record '" + text::Cp949ToUtf8(skipped) + "' skipped"});
       return Found(load.reading.known > 0);
     case RecordReader::Eps: {
       if (file) return Found(LoadEpsFile(table, source.fileName));
@@ -115,6 +132,12 @@ RecordVerdict ReadWith(ZBadukTable& table, RecordReader reader, const RecordSour
                                                  : std::string(source.bytes)};
       return Found(LoadEpsStream(table, stream));
     }
+    case RecordReader::Gib:
+      return ReadServerRecord(table, source, load, LoadGibText);
+    case RecordReader::Ngf:
+      return ReadServerRecord(table, source, load, LoadNgfText);
+    case RecordReader::Ugf:
+      return ReadServerRecord(table, source, load, LoadUgfText);
   }
   return RecordVerdict::NotSupported;
 }

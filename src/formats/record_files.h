@@ -8,6 +8,7 @@
 #include "board/go_board.h"
 #include "formats/game_facts.h"
 #include "formats/game_tree.h"
+#include "formats/read_note.h"
 #include "formats/record_formats.h"
 #include "formats/record_text.h"
 
@@ -30,16 +31,18 @@ bool IsNoRecord(RecordVerdict verdict);
 // What a load gave besides the board.
 struct RecordLoad {
   RecordVerdict verdict = RecordVerdict::Loaded;
-  std::string info;           // the info text of the facts, in UTF-8 (SGF and MGT only)
-  GameFacts facts;            // the facts exactly as the file has them (SGF and MGT only)
+  std::string info;  // the info text of the facts, in UTF-8 (the formats that carry facts)
+  GameFacts facts;   // the facts as the file has them, in UTF-8 (the formats that carry facts)
   RecordTextReading reading;  // what the record text reader met (.bdw only); the records it
                               // skipped only when the load was asked to keep them
-  GameTree tree;              // the record's game tree (SGF and MGT only; empty for the others)
+  GameTree tree;  // the record's game tree (SGF and MGT; GIB, NGF and UGF when they hold comments;
+                  // empty for the others)
   std::vector<int> mainLineMoves;  // per node of the tree's main line, the moves the board
                                    // played through it (see GameLine)
-  std::vector<std::string> notes;  // what the board left out or changed of the record, one
-                                   // remark each in UTF-8 (SGF and MGT: moves not played as the
-                                   // file has them; .bdw: the records skipped, when kept)
+  std::vector<ReadNote> notes;     // what the reader left out, changed or could not decode of the
+                                   // record (SGF and MGT: moves not played as the file has them;
+                                   // .bdw: the records skipped, when kept; GIB, NGF and UGF: moves
+                                   // and names)
   std::string damage;  // what a record cut short lacks at its end ("no closing parenthesis");
                        // empty for a whole one. The board holds what was read before it.
 };
@@ -49,7 +52,8 @@ struct RecordLoad {
 // like the texts of the system. Shows no message box: the verdict says what the file was. The
 // board shows its stones again, sounds again and the cursor is the default afterwards, also
 // when a reader throws (the error is passed on: the platform's file errors, ZeroByteError,
-// ConversionError, SgfBoardSizeError, ZMoveLimitError). With `keepSkipped` the records that the
+// ConversionError, SgfBoardSizeError, also for a GIB, NGF or UGF board outside 2 to 19 lines,
+// ZMoveLimitError). With `keepSkipped` the records that the
 // record text reader skipped are kept in the outcome, one string each.
 RecordLoad ReadRecordFile(ZBadukTable& table, const std::string& fileName,
                           bool keepSkipped = false);
@@ -63,7 +67,7 @@ RecordLoad ReadRecordBytes(ZBadukTable& table, const std::string& fileName, std:
 // ReadRecordFile that also shows the viewer's message box for the verdict, before the board
 // is shown again: an error that this is no record file for a fixed-layout file without its
 // signature, a warning that the format is not supported yet for an extension no reader takes.
-// Returns the info text in code page 949 (empty for every kind but SGF and MGT).
+// Returns the info text in code page 949 (empty for the formats that carry no facts).
 std::string LoadRecordFile(ZBadukTable& table, const std::string& fileName);
 
 // LoadRecordFile on a record's bytes in memory under its file name, as ReadRecordBytes reads

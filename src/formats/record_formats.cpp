@@ -8,7 +8,7 @@
 namespace dolmira {
 namespace {
 
-constexpr std::array<RecordFormatRow, 8> kRows = {{
+constexpr std::array<RecordFormatRow, 12> kRows = {{
     {RecordFormat::Bdl,
      "bdl",
      ".bdl",
@@ -66,6 +66,34 @@ constexpr std::array<RecordFormatRow, 8> kRows = {{
      true,
      true,
      {"IGS 바둑 파일", "*.sgf", "*.sgf", true, "*.sgf"}},
+    {RecordFormat::Gib,
+     "gib",
+     ".gib",
+     RecordReader::Gib,
+     true,
+     false,
+     {"GIB 바둑 파일", "*.gib", "*.gib", true, "*.gib"}},
+    {RecordFormat::Ngf,
+     "ngf",
+     ".ngf",
+     RecordReader::Ngf,
+     true,
+     false,
+     {"NGF 바둑 파일", "*.ngf", "*.ngf", true, "*.ngf"}},
+    {RecordFormat::Ugf,
+     "ugf",
+     ".ugf",
+     RecordReader::Ugf,
+     true,
+     false,
+     {"UGF 바둑 파일", "*.ugf", "*.ugf", true, "*.ugf"}},
+    {RecordFormat::Ugi,
+     "ugi",
+     ".ugi",
+     RecordReader::Ugf,
+     true,
+     false,
+     {"UGF 바둑 파일", "*.ugi", "*.ugi", true, "*.ugi"}},
 }};
 
 constexpr bool RowsInTheirOrder() {

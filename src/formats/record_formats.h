@@ -24,6 +24,10 @@ enum class RecordFormat : std::uint8_t {
   GamePart,  // .b01 to .b99: one part of a game cut into diagrams
   Mgt,       // .mgt: SGF as an older editor stores it
   Sgf,       // .sgf
+  Gib,       // .gib: a game as a Korean server saves it
+  Ngf,       // .ngf: a game as other Korean servers save it
+  Ugf,       // .ugf: a game as a Japanese server saves it
+  Ugi,       // .ugi: the same format under its other extension
 };
 
 // The readers a record's bytes go to.
@@ -34,6 +38,9 @@ enum class RecordReader : std::uint8_t {
   Bdx,
   Bdw,
   Eps,
+  Gib,
+  Ngf,
+  Ugf,
 };
 
 // How the viewer's file-open dialog offers a format (texts in UTF-8). Consecutive rows of the

@@ -280,7 +280,7 @@ class GameReader : public SgfMainLineVisitor {
   // Per node of the main line, how many moves the board has played through it.
   std::vector<int>& LineMoves() { return lineMoves_; }
   // The moves of the main line not played as the file has them, in words.
-  std::vector<std::string>& Notes() { return notes_; }
+  std::vector<ReadNote>& Notes() { return notes_; }
 
  private:
   struct Move {
@@ -351,8 +351,8 @@ class GameReader : public SgfMainLineVisitor {
     const auto note = [&](const std::string& what) {
       const std::string shown =
           value.size() > kSizeShown ? value.substr(0, kSizeShown) + "..." : value;
-      notes_.push_back("move " + std::to_string(number) + " " +
-                       (move.color == stBlack ? "B[" : "W[") + shown + "] " + what);
+      notes_.push_back({number, "move " + std::to_string(number) + " " +
+                                    (move.color == stBlack ? "B[" : "W[") + shown + "] " + what});
     };
     const std::optional<NodeMove> played = ReadNodeMove(move.color, value);
     if (!played) {
@@ -400,7 +400,7 @@ class GameReader : public SgfMainLineVisitor {
   bool readingLabel_ = false;   // an LB property is being read
   std::vector<Marking> markings_;
   std::vector<int> lineMoves_;
-  std::vector<std::string> notes_;
+  std::vector<ReadNote> notes_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "board/go_board.h"
 #include "formats/game_facts.h"
 #include "formats/game_tree.h"
+#include "formats/read_note.h"
 
 namespace dolmira {
 
@@ -43,7 +44,7 @@ struct SgfReading {
   bool gameTree = false;
   GameTree tree;
   std::vector<int> mainLineMoves;
-  std::vector<std::string> notes;
+  std::vector<ReadNote> notes;
   std::string damage;
 };
 

@@ -259,12 +259,14 @@ TEST_F(ViewerPanelTest, AFileChosenAfterThePanelIsGoneIsNotLoaded) {
 
 TEST_F(ViewerPanelTest, TheFileFilterListsEveryKindOfRecordFile) {
   EXPECT_EQ(TFrmVanteo::OpenDialogFilter(),
-            Cp("모든 기보 파일 (*.bdl;*.bdt;*.bdx;*.bdw;*.bdt.eps;*.mgt;*.sgf)|"
-               "*.b??;*.b??.eps;*.mgt;*.sgf|BDL 바둑 파일 (*.bdl)|*.bdl|BDT 바둑 파일 (*.bdt)|"
+            Cp("모든 기보 파일 (*.bdl;*.bdt;*.bdx;*.bdw;*.bdt.eps;*.mgt;*.sgf;*.gib;*.ngf;*.ugf;"
+               "*.ugi)|*.b??;*.b??.eps;*.mgt;*.sgf;*.gib;*.ngf;*.ugf;*.ugi|"
+               "BDL 바둑 파일 (*.bdl)|*.bdl|BDT 바둑 파일 (*.bdt)|"
                "*.bdt|BDX 바둑 파일 (*.bdx)|*.bdx|BDW 바둑 파일 (*.bdw)|*.bdw|"
                "EPS 바둑 파일 (*.bdt.eps)|*.b??.eps|BDT 바둑 나뉜 파일 (*.b01~b99)|"
                "*.b0?;*.b1?;*.b2?;*.b3?;*.b4?;*.b5?;*.b6?;*.b7?;*.b8?;*.b9?;|"
-               "IGS 바둑 파일 (*.mgt;*.sgf)|*.mgt;*.sgf"));
+               "IGS 바둑 파일 (*.mgt;*.sgf)|*.mgt;*.sgf|GIB 바둑 파일 (*.gib)|*.gib|"
+               "NGF 바둑 파일 (*.ngf)|*.ngf|UGF 바둑 파일 (*.ugf;*.ugi)|*.ugf;*.ugi"));
 }
 
 TEST_F(ViewerPanelTest, PastingAnObjectSnippetLoadsItsRecordOptionsAndInfo) {

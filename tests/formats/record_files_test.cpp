@@ -233,21 +233,22 @@ TEST_F(RecordFilesTest, TheOutcomeCarriesWhatTheReaderMet) {
 TEST_F(RecordFilesTest, TheOutcomeNotesMovesTheBoardDidNotPlayAsWritten) {
   const struct {
     std::string sgf;
-    std::vector<std::string> notes;
+    std::vector<ReadNote> notes;
   } cases[] = {
       {"(;SZ[9];B[dd];W[ee];B[dd];W[ff];B[ee])",
-       {"move 3 B[dd] not played: a stone stands on that point",
-        "move 4 B[ee] not played: a stone stands on that point"}},
+       {{3, "move 3 B[dd] not played: a stone stands on that point"},
+        {4, "move 4 B[ee] not played: a stone stands on that point"}}},
       {"(;SZ[9];B[ba];W[ca];B[ab];W[db];B[bc];W[cc];B[cb];W[bb];B[cb])",
-       {"move 9 B[cb] not played: it retakes the ko at once"}},
+       {{9, "move 9 B[cb] not played: it retakes the ko at once"}}},
       {"(;SZ[9];B[ba];W[ee];B[ab];W[aa])",
-       {"move 4 W[aa] not played: the stone would have no liberty"}},
+       {{4, "move 4 W[aa] not played: the stone would have no liberty"}}},
       {"(;SZ[9];B[zz];W[ 1234567890abcdefghijkl ])",
-       {"move 1 B[zz] not played: names no point",
-        "move 1 W[1234567890abcdefghij...] not played: names no point"}},
-      {"(;SZ[9];B[ss];W[tt];B[])", {"move 1 B[ss] played as a pass: off the board of 9 lines"}},
+       {{1, "move 1 B[zz] not played: names no point"},
+        {1, "move 1 W[1234567890abcdefghij...] not played: names no point"}}},
+      {"(;SZ[9];B[ss];W[tt];B[])",
+       {{1, "move 1 B[ss] played as a pass: off the board of 9 lines"}}},
       {"(;SZ[9];B[dd];W[ee](;B[dd])(;B[ff]))",
-       {"move 3 B[dd] not played: a stone stands on that point"}},
+       {{3, "move 3 B[dd] not played: a stone stands on that point"}}},
   };
   for (const auto& c : cases) {
     const RecordLoad load = ReadRecordBytes(table, "notes.sgf", c.sgf);
@@ -255,7 +256,7 @@ TEST_F(RecordFilesTest, TheOutcomeNotesMovesTheBoardDidNotPlayAsWritten) {
     EXPECT_TRUE(load.damage.empty());
   }
   const RecordLoad bdw = ReadRecordBytes(table, "game.bdw", "O1=B,4,4;Q=1;", true);
-  EXPECT_EQ(bdw.notes, (std::vector<std::string>{"unknown record 'Q=1' skipped"}));
+  EXPECT_EQ(bdw.notes, (std::vector<ReadNote>{{0, "unknown record 'Q=1' skipped"}}));
 }
 
 TEST_F(RecordFilesTest, AnUnknownKindLeavesAnEmptyBoard) {

@@ -50,6 +50,10 @@ TEST(RecordFormatsTest, AnExtensionFindsItsRowAndTheReadersTakeAWiderSet) {
       {".bdx", RecordFormat::Bdx, RecordReader::Bdx},
       {".bdw", RecordFormat::Bdw, RecordReader::Bdw},
       {".eps", RecordFormat::Eps, RecordReader::Eps},
+      {".GIB", RecordFormat::Gib, RecordReader::Gib},
+      {".ngf", RecordFormat::Ngf, RecordReader::Ngf},
+      {".ugf", RecordFormat::Ugf, RecordReader::Ugf},
+      {".Ugi", RecordFormat::Ugi, RecordReader::Ugf},
       {".x12", std::nullopt, RecordReader::BdlDiagram},  // read, not offered
       {".b1", std::nullopt, RecordReader::BdlDiagram},
       {".b100", std::nullopt, RecordReader::BdlDiagram},

@@ -15,6 +15,7 @@ using test::SamplePath;
 const std::pair<const char*, Format> kGameFiles[] = {
     {"sample.sgf", Format::Sgf}, {"sample-cp949.sgf", Format::Sgf}, {"sample.mgt", Format::Mgt},
     {"sample.bdl", Format::Bdl}, {"sample.bdx", Format::Bdx},       {"sample.bdw", Format::Bdw},
+    {"sample.gib", Format::Gib}, {"sample.ngf", Format::Ngf},       {"sample.ugi", Format::Ugf},
 };
 
 std::string FileBytes(const std::string& path) {
@@ -216,6 +217,27 @@ TEST(LibraryGame, ARecordIsKnownByItsFormatNotByWhatItHolds) {
   }
   EXPECT_EQ(KindOf([] { Game::fromBytes(";B[aa];W[bb]", Format::Sgf); }), ErrorKind::BadRecord)
       << "moves outside a game tree";
+}
+
+TEST(LibraryGame, TheServersFormatsGoByTheirNamesAndNoteWhatTheyLeaveOut) {
+  EXPECT_EQ(formatFromName("games/kim.GIB"), Format::Gib);
+  EXPECT_EQ(formatFromName("kim.ngf"), Format::Ngf);
+  EXPECT_EQ(formatFromName("kim.ugf"), Format::Ugf);
+  EXPECT_EQ(formatFromName("kim.ugi"), Format::Ugf);
+  EXPECT_EQ(extensionOf(Format::Ugf), ".ugf");
+
+  const Game sample = Game::fromFile(SamplePath("sample.ngf"));
+  EXPECT_EQ(sample.info().white, "이백돌");
+  EXPECT_EQ(sample.info().result, "W+R");
+  EXPECT_TRUE(sample.notes().empty());
+
+  const Game game = Game::fromBytes(
+      "\\[GAMEBLACKNAME=\xB1\xE8 (3D)\\]\nSTO 0 1 1 3 3\nSTO 0 2 2 19 0\nSTO 0 3 1 4 4\n",
+      Format::Gib);
+  EXPECT_EQ(game.info().black, "김");
+  EXPECT_EQ(game.lastMove(), 2);
+  EXPECT_EQ(game.notes(), (std::vector<Note>{{2, "move 2 lies off the board and was left out"}}));
+  EXPECT_EQ(KindOf([] { Game::fromBytes("no record", Format::Ugf); }), ErrorKind::BadRecord);
 }
 
 TEST(LibraryGame, SavesInTheFormatOfTheName) {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "board/stone.h"
 #include "board/go_board.h"
+#include "board/stone.h"
 
 namespace dolmira::samples {
 namespace {

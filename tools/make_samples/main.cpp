@@ -5,7 +5,9 @@
 //
 // Writes into FOLDER: sample-cp949.sgf and sample.mgt (the game in code page 949), sample.bdl,
 // sample.bdx and sample.bdw (its moves), sample.bdt and sample.bdt.eps (a diagram of the
-// opening), and sample.b01 to sample.b03 (the game cut into diagrams of 100 moves).
+// opening), sample.b01 to sample.b03 (the game cut into diagrams of 100 moves), and sample.gib,
+// sample.ngf and sample.ugi (the game with its facts as the Go servers save it, in code page
+// 949; the .ugi file with the game's comments).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -17,12 +19,14 @@
 
 #include "board/go_board.h"
 #include "diagram_files.h"
+#include "formats/record_files.h"
 #include "formats/record_text.h"
 #include "formats/sgf_file.h"
 #include "game_files.h"
 #include "headless/headless_platform.h"
-#include "text/codec.h"
+#include "server_files.h"
 #include "text/byte_strings.h"
+#include "text/codec.h"
 
 namespace fs = std::filesystem;
 using namespace dolmira;
@@ -57,6 +61,31 @@ Diagram OpeningDiagram(const std::vector<GameMove>& moves) {
   return diagram;
 }
 
+// The game as the servers' files hold it: its moves, its facts and, by move number, its
+// comments. The files have no round; the event takes it.
+ServerGamePlan ServerSample(const std::string& sgf, const std::vector<GameMove>& moves) {
+  ZBadukTable table;
+  const RecordLoad load = ReadRecordBytes(table, "sample.sgf", sgf);
+  const GameFacts& facts = load.facts;
+  ServerGamePlan game;
+  game.black = facts.black;
+  game.blackRank = facts.blackRank;
+  game.white = facts.white;
+  game.whiteRank = facts.whiteRank;
+  game.event = facts.event + " " + facts.round;
+  game.place = "돌미라 기원";
+  game.winner = facts.result[0];
+  game.how = facts.result.substr(2);
+  game.moves = moves;
+  int move = 0;
+  for (std::size_t node = 0; node != GameTree::kNone; node = load.tree.FirstChild(node)) {
+    if (node != 0) ++move;
+    if (const GameTreeProperty* comment = load.tree.Find(node, "C"))
+      game.comments[move] = load.tree.Values(*comment).front();
+  }
+  return game;
+}
+
 void MakeSamples(const fs::path& sgfPath, const fs::path& folder) {
   const std::string sgf = ReadFile(sgfPath);
   headless::HeadlessPlatform platform;
@@ -87,6 +116,15 @@ void MakeSamples(const fs::path& sgfPath, const fs::path& folder) {
     WriteFile(folder / name,
               BdlDiagram(DiagramOfMoves(moves, (part - 1) * kPartMoves + 1, last), true));
   }
+
+  ServerGamePlan server = ServerSample(sgf, moves);
+  WriteFile(folder / "sample.ugi", [server]() mutable {
+    server.lang = "EUC-KR";
+    return UgfGame(server);
+  }());
+  server.comments.clear();
+  WriteFile(folder / "sample.gib", GibGame(server));
+  WriteFile(folder / "sample.ngf", NgfGame(server));
 }
 
 }  // namespace

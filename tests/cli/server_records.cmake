@@ -1,0 +1,73 @@
+# The Go servers' record files (GIB, NGF, UGF/UGI) through the tool: info gives their facts in
+# UTF-8, convert writes them as SGF with their handicap and comments, folders are walked for
+# them, and standard input is read as the format --format names.
+# Run with -DTOOL=tool -DDATA=tests/cli -DWORK=scratch-folder.
+include(${CMAKE_CURRENT_LIST_DIR}/tool_steps.cmake)
+set(records ${DATA}/../formats/server_records)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+tool(0 info ${records}/even-cp949.gib)
+expect_match("${tool_out}" "^black: 김흑돌\nblack rank: 5단\nwhite: 이백돌\nwhite rank: 6단\n")
+expect_contains("${tool_out}" "result: W+R\nkomi: 6.5\nsize: 19\nmoves: 12\n")
+tool(0 info --json ${records}/points-gbk.gib)
+string(JSON black GET "${tool_out}" black)
+string(JSON result GET "${tool_out}" result)
+if(NOT black STREQUAL "王磊" OR NOT result STREQUAL "B+2.5")
+  message(FATAL_ERROR "points-gbk.gib: ${tool_out}")
+endif()
+
+# Converted to SGF: the facts, the handicap as set-up stones, the comments on their moves.
+tool(0 convert ${records}/comments-sjis.ugi ${records}/handicap-gbk.ugf ${records}/points-9.ngf
+     -o ${WORK}/sgf)
+expect_files(${WORK}/sgf comments-sjis.ugi.sgf handicap-gbk.ugf.sgf points-9.ngf.sgf)
+file(READ ${WORK}/sgf/comments-sjis.ugi.sgf ugi)
+expect_contains("${ugi}" "PB[山田たろう]BR[九段]PW[鈴木イチロー]WR[八段]DT[2026-12-16]PC[東京]RE[W+R]")
+expect_contains("${ugi}" "C[対局開始]")
+expect_contains("${ugi}" ";B[ab]C[黒が隅の白を取る。\n次は白の番。]")
+file(READ ${WORK}/sgf/handicap-gbk.ugf.sgf ugf)
+expect_contains("${ugf}" "KM[0.5]HA[4]\nAB[dd][pd][dp][pp]\n;W[qj]")
+file(READ ${WORK}/sgf/points-9.ngf.sgf ngf)
+expect_contains("${ngf}" "SZ[9]")
+expect_contains("${ngf}" "RE[B+3.5]")
+# The SGF written reads back as the same game.
+tool(0 text ${records}/points-9.ngf)
+set(game "${tool_out}")
+tool(0 text ${WORK}/sgf/points-9.ngf.sgf)
+if(NOT tool_out STREQUAL game)
+  message(FATAL_ERROR "the SGF of points-9.ngf is another game:\n${tool_out}\n${game}")
+endif()
+
+# A folder is walked for every extension of the servers' formats.
+file(MAKE_DIRECTORY ${WORK}/folder)
+foreach(name even-cp949.gib even-cp949.ngf draw-cp949.ugf comments-sjis.ugi)
+  file(COPY ${records}/${name} DESTINATION ${WORK}/folder)
+endforeach()
+file(WRITE ${WORK}/folder/notes.txt "not a record")
+tool(0 info --json ${WORK}/folder)
+string(REGEX MATCHALL "\"file\"" files "${tool_out}")
+list(LENGTH files count)
+if(NOT count EQUAL 4)
+  message(FATAL_ERROR "the folder gave ${count} records:\n${tool_out}")
+endif()
+
+# Standard input goes by --format; what is no record of that format fails.
+foreach(case "gib@even-cp949.gib" "ngf@even-cp949.ngf" "ugf@draw-cp949.ugf" "ugi@comments-sjis.ugi")
+  string(REPLACE "@" ";" case "${case}")
+  list(GET case 0 format)
+  list(GET case 1 name)
+  set(TOOL_INPUT ${records}/${name})
+  tool(0 text --format ${format} -)
+  set(piped "${tool_out}")
+  unset(TOOL_INPUT)
+  tool(0 text ${records}/${name})
+  if(NOT piped STREQUAL tool_out)
+    message(FATAL_ERROR "--format ${format} reads ${name} as another record:\n${piped}")
+  endif()
+endforeach()
+set(TOOL_INPUT ${DATA}/ko.sgf)
+tool(1 info --format ugf -)
+expect_match("${tool_err}" "no record found in the file")
+unset(TOOL_INPUT)
+tool(0 info --help)
+expect_match("${tool_out}" "gib, ngf, ugf")
