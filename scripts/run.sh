@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The main job: builds the web bundle and the command-line tool, then serves the demo page on
-# 127.0.0.1 until stopped (port 8080, or the next free one; `--port N` or DOLMIRA_PORT sets it).
+# The main job: installs what the two need (scripts/setup.sh --demo), builds the web bundle and
+# the command-line tool, and nothing else, then serves the demo page on 127.0.0.1 until stopped
+# (port 8080, or the next free one; `--port N` or DOLMIRA_PORT sets it).
 # Any other arguments go to the command-line tool instead: scripts/run.sh render FILE -o OUT.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --demo
 
 port="${DOLMIRA_PORT:-}"
 if [ "${1:-}" = "--port" ]; then
@@ -21,6 +22,6 @@ fi
 
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web
+cmake --build --preset web --target dolmira_web
 echo "The command-line tool: $(pwd)/build/release/cli/dolmira"
 DOLMIRA_PORT="$port" exec node demo/server.mjs

@@ -1,6 +1,7 @@
 // The module's face to the page: the viewer class and the few functions the page calls once.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <malloc.h>
 
 #include "platform/file_stream.h"
 #include "platform/glyph_rasterizer.h"
@@ -51,6 +52,11 @@ void StartCore(bool builtinGlyphs) {
   render::LoadBuiltinPictures();
 }
 
+// Bytes of the module's memory in use (allocated and not freed).
+double UsedMemoryBytes() {
+  return static_cast<double>(mallinfo().uordblks);
+}
+
 int TickTimer(int id) {
   return WebPlatform::Instance().TickTimer(id);
 }
@@ -90,6 +96,7 @@ EMSCRIPTEN_BINDINGS(dolmira_web) {
   emscripten::function("addDecodedJpeg", &dolmira::web::AddDecodedJpeg);
   emscripten::function("startCore", &dolmira::web::StartCore);
   emscripten::function("tickTimer", &dolmira::web::TickTimer);
+  emscripten::function("usedMemoryBytes", &dolmira::web::UsedMemoryBytes);
   emscripten::function("maxFileBytes", &dolmira::web::MaxFileBytes);
   emscripten::function("fileTooLargeMessage", &dolmira::web::FileTooLargeMessage);
 }

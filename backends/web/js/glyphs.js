@@ -18,6 +18,8 @@ const naturalWidths = new Map();
 // CSS font -> the advance of each character alone, by UTF-16 unit (NaN until measured).
 const measuredAdvances = new Map();
 let textContext = null;
+// The font the context is set to: setting a font parses it, which costs more than the drawing.
+let contextFont = '';
 
 function familyOf(face) {
   return FACE_FAMILIES.get(face) || `"${face.replace(/["\\]/g, '')}", sans-serif`;
@@ -31,7 +33,10 @@ function fontContext(face, height, averageWidth) {
   const context = textContext;
   context.setTransform(1, 0, 0, 1, 0, 0);
   const font = `${height}px ${familyOf(face)}`;
-  context.font = font;
+  if (font !== contextFont) {
+    context.font = font;
+    contextFont = font;
+  }
   let natural = naturalWidths.get(font);
   if (natural === undefined) {
     natural = context.measureText('abcdefghijklmnopqrstuvwxyz').width / 26;
