@@ -186,8 +186,10 @@ async function load(browser, url, { settled = '() => true', scrolled = settled, 
     // The trace's time of the page's time origin, from the first mark and its page time.
     const lastMark = marks[marks.length - 1].ts;
     const origin = lastMark - seen.lastChange * 1000;
-    const before = tasks.filter((task) => task.start >= origin && task.start < lastMark);
-    const cpu = before.reduce((sum, task) => sum + task.cpu * Math.min(1, (lastMark - task.start) / (task.end - task.start)), 0) / 1000;
+    // Every task up to the one that ran the frame, that one included; the probe's work is
+    // taken off.
+    const before = tasks.filter((task) => task.start >= origin && task.start <= lastMark);
+    const cpu = before.reduce((sum, task) => sum + task.cpu, 0) / 1000;
     const longest = Math.max(0, ...tasks.filter((task) => task.start >= origin).map((task) => (task.end - task.start) / 1000));
     return { paint: seen.lastChange, cpu: cpu - seen.costAtChange, longest, extra };
   } finally {
