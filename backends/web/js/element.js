@@ -20,7 +20,9 @@ function wellFormed(value) {
 }
 
 class DolmiraViewer extends HTMLElement {
-  static get observedAttributes() { return ['src', 'info', 'data', 'options', 'move', 'width', 'height']; }
+  static get observedAttributes() {
+    return ['src', 'info', 'data', 'options', 'move', 'width', 'height', 'large-targets'];
+  }
 
   #shadow;
   #effects;
@@ -55,8 +57,8 @@ class DolmiraViewer extends HTMLElement {
   #resizeObserver = null;
   #ratioQuery = null;
   #ratioChanged = null;
-  #width = 0;
-  #height = 0;
+  #coreWidth = 0;
+  #coreHeight = 0;
   #ratio = 0;
 
   constructor() {
@@ -134,6 +136,10 @@ class DolmiraViewer extends HTMLElement {
       this.style[name] = size;
       return;
     }
+    if (name === 'large-targets') {
+      this.#followSize();
+      return;
+    }
     if (value === null) return;
     if (name === 'src') {
       if (this.#viewer || this.#sourceLoading) this.#loadSource(value);
@@ -153,7 +159,7 @@ class DolmiraViewer extends HTMLElement {
 
   async LoadFile(name) {
     this.#ask();
-    await this.#loadFile(String(name ?? ''));
+    await this.#loadFile(String(name ?? ''), false);
   }
 
   // The node shown of the record's game tree: its comment ("" without one, and for a record
@@ -206,7 +212,7 @@ class DolmiraViewer extends HTMLElement {
     try {
       this.#viewer = new core.Viewer(width, height);
       timerListeners.set(this.#viewer.id(), () => this.#flush());
-      [this.#width, this.#height, this.#ratio] = [width, height, ratio];
+      [this.#coreWidth, this.#coreHeight, this.#ratio] = [width, height, ratio];
       if (ratio !== 1) this.#viewer.resize(width, height, ratio);
       this.#effects.comments.fit(width);
       this.#applyKept();
@@ -215,6 +221,8 @@ class DolmiraViewer extends HTMLElement {
       this.#building = false;
     }
     this.#flush();
+    // The panel's layout for the size read above: the page's layout is not forced again.
+    this.#followSize([width, height]);
     this.#resizeObserver = new ResizeObserver(() => this.#followSize());
     this.#watchRatio();
     this.#resizeObserver.observe(this);
@@ -266,16 +274,18 @@ class DolmiraViewer extends HTMLElement {
     return [width, height];
   }
 
-  #followSize() {
+  // Lays the panel out for the element's size (see panel_layout.js) and gives the core the
+  // panel's size, when it changed.
+  #followSize([width, height] = this.#size()) {
     if (!this.#viewer) return;
-    const [width, height] = this.#size();
     this.#effects.comments.fit(width);
     const ratio = window.devicePixelRatio || 1;
-    if (width === this.#width && height === this.#height && ratio === this.#ratio) return;
-    this.#width = width;
-    this.#height = height;
+    const [coreWidth, coreHeight] = this.#effects.fit(width, height, this.hasAttribute('large-targets'));
+    if (coreWidth === this.#coreWidth && coreHeight === this.#coreHeight && ratio === this.#ratio) return;
+    this.#coreWidth = coreWidth;
+    this.#coreHeight = coreHeight;
     this.#ratio = ratio;
-    this.#viewer.resize(width, height, ratio);
+    this.#viewer.resize(coreWidth, coreHeight, ratio);
     this.#flush();
   }
 
@@ -342,21 +352,23 @@ class DolmiraViewer extends HTMLElement {
     }
   }
 
-  // Loads the file `name` names into the viewer (started when it is not yet).
-  async #loadFile(name) {
+  // Loads the file `name` names into the viewer (started when it is not yet), then leaves the
+  // board in view mode when `view`.
+  async #loadFile(name, view) {
     if (!this.#viewer) await (this.#starting || this.ready);
     const file = await this.#fetchFile(name);
     if (!this.#viewer) throw new Error(`${name}: the viewer left the page`);
-    this.#loadBytes(file);
+    this.#loadBytes(file, view);
   }
 
-  #loadBytes({ fileName, bytes }) {
-    const result = this.#viewer.loadBytes(fileName, bytes, true);
+  #loadBytes({ fileName, bytes }, view) {
+    const result = this.#viewer.loadBytes(fileName, bytes, true, view);
     this.#flush();
     if (!result.ok) throw new Error(result.message);
   }
 
-  // A file named by `src` shows its own move once loaded; a `move` attribute beside it wins.
+  // A file named by `src` shows its own move once loaded, in view mode as DATA shows a record (a
+  // click steps); a `move` attribute beside it wins.
   // Values of `src` are shown in the order they were set: a new one stops the load of the one
   // before, whose file then never replaces it, however late it arrives. The download starts
   // before the viewer is built; a file that arrives first waits for the build, which loads it
@@ -384,7 +396,7 @@ class DolmiraViewer extends HTMLElement {
   }
 
   #loadSourceFile(file) {
-    this.#loadBytes(file);
+    this.#loadBytes(file, true);
     const move = this.getAttribute('move');
     if (move !== null && this.#viewer) this.OrderNo = Number(move);
   }
@@ -415,9 +427,10 @@ class DolmiraViewer extends HTMLElement {
     this.dispatchEvent(new ErrorEvent('error', { message, error: new Error(message) }));
   }
 
-  // Applies what the core did in the calls since the last flush.
+  // Applies what the core did in the calls since the last flush; the info panel shown or hidden
+  // may change the layout.
   #flush() {
-    if (this.#viewer && !this.#building) this.#effects.apply(this.#viewer.flush());
+    if (this.#viewer && !this.#building && this.#effects.apply(this.#viewer.flush())) this.#followSize();
   }
 }
 
