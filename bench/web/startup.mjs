@@ -205,7 +205,8 @@ async function memory(page, client, pid) {
   const { usedSize } = await client.send('Runtime.getHeapUsage');
   const core = await page.evaluate(() => {
     const element = customElements.get('dolmira-viewer');
-    return element ? { used: element.coreUsedBytes, size: element.coreMemoryBytes } : { used: 0, size: 0 };
+    // A core without the count of its memory in use counts all of it.
+    return element ? { used: element.coreUsedBytes ?? element.coreMemoryBytes, size: element.coreMemoryBytes } : { used: 0, size: 0 };
   });
   const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
   const kb = (field) => Number((rollup.match(new RegExp(`^${field}:\\s+(\\d+) kB`, 'm')) || [0, 0])[1]);
