@@ -7,9 +7,10 @@
 // - main-thread CPU before it: the thread time of the renderer's main-thread tasks from
 //   navigation start to that frame, from a trace, less the probe's own time;
 // - ten boards on one page: memory per board beyond the first (the JavaScript heap after a
-//   collection plus the memory the core has allocated; the core's whole memory is shown beside
-//   it) once all ten are painted, and the longest main-thread task from navigation until then
-//   (the page is scrolled to its end, so that boards built lazily are built).
+//   collection plus the memory the core has allocated; the core's whole memory, and the
+//   renderer process's private memory, which holds the canvases too, are shown beside it) once
+//   all ten are painted, and the longest main-thread task from navigation until then (the page
+//   is scrolled to its end, so that boards built lazily are built).
 //
 // Run by hand after the web build: node bench/web/startup.mjs [--runs N]
 import fs from 'node:fs';
