@@ -46,7 +46,7 @@ class DolmiraViewer extends HTMLElement {
   #starting = null;
   #sourceLoad = null;
   #sourceLoading = null;
-  // The bytes of `src` fetched before the viewer was built: { load, bytes } once they arrived.
+  // The file of `src` fetched before the viewer was built: { load, file } once it arrived.
   #sourceBytes = null;
   #asked = false;
   // Calls into the viewer while it is being built paint nothing: its first flush paints it with
