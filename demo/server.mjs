@@ -1,8 +1,11 @@
 // The demo's static server on 127.0.0.1: the demo page at /, the bundle under /dolmira-web/ and
-// the sample records under /samples/. The browser tests and the benchmark start it on a free
+// the sample records under /samples/. The demo's pages name the bundle with its version, a hash
+// of its files (dolmira.js?v=HASH), and the bundle asked for by that version may be kept by the
+// browser for a year: a repeat visit loads it from the cache, a new build is a new address. The browser tests and the benchmark start it on a free
 // port and add pages of their own; run as a program it serves the demo until stopped:
 //
 //   node demo/server.mjs [PORT]     (or DOLMIRA_PORT=PORT; 8080, or the next free port, if unset)
+import crypto from 'node:crypto';
 import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -31,6 +34,37 @@ const contentTypes = {
   '.map': 'application/json',
 };
 
+const BUNDLE_FILES = ['dolmira.js', 'dolmira-core.mjs', 'dolmira-core.wasm'];
+const KEEP_A_YEAR = 'public, max-age=31536000, immutable';
+let versionOf = { stamp: '', version: null };
+
+// The bundle's version: the first 16 hex digits of the SHA-256 of its files, worked out again
+// when one of them changed; null while the bundle is not built.
+export async function bundleVersion() {
+  let stats;
+  try {
+    stats = await Promise.all(BUNDLE_FILES.map((name) => fs.stat(path.join(bundleDir, name))));
+  } catch {
+    return null;
+  }
+  const stamp = stats.map((stat) => `${stat.size}:${stat.mtimeMs}`).join(',');
+  if (stamp !== versionOf.stamp) {
+    const hash = crypto.createHash('sha256');
+    for (const name of BUNDLE_FILES) hash.update(await fs.readFile(path.join(bundleDir, name)));
+    versionOf = { stamp, version: hash.digest('hex').slice(0, 16) };
+  }
+  return versionOf.version;
+}
+
+// A demo page with the bundle's script named by its version. Bytes stay as they are (a page may
+// be in EUC-KR).
+function versionedPage(body, version) {
+  return Buffer.from(
+    body.toString('latin1').replace(/(src=["'](?:\.\/)?dolmira-web\/dolmira\.js)(["'])/g, `$1?v=${version}$2`),
+    'latin1',
+  );
+}
+
 export function contentType(fileName) {
   return contentTypes[path.extname(fileName).toLowerCase()] ?? 'application/octet-stream';
 }
@@ -44,11 +78,21 @@ function resolveFile(urlPath) {
   return file.startsWith(dir + path.sep) ? file : null;
 }
 
-async function readServed(urlPath) {
+// The file a URL path names, as { body, type, headers }: the bundle asked for by its version
+// may be kept, a demo page names the bundle by its version; null when there is none.
+async function readServed(urlPath, query) {
   const file = resolveFile(urlPath);
   if (!file) return null;
   try {
-    return { body: await fs.readFile(file), type: contentType(file) };
+    const served = { body: await fs.readFile(file), type: contentType(file) };
+    const inBundle = path.dirname(file) === bundleDir && BUNDLE_FILES.includes(path.basename(file));
+    const demoPage = path.dirname(file) === path.join(projectRoot, 'demo') && served.type === 'text/html';
+    if (inBundle || demoPage) {
+      const version = await bundleVersion();
+      if (inBundle && version && query.get('v') === version) served.headers = { 'Cache-Control': KEEP_A_YEAR };
+      if (demoPage && version) served.body = versionedPage(served.body, version);
+    }
+    return served;
   } catch (error) {
     if (error.code === 'ENOENT' || error.code === 'EISDIR' || error.code === 'ENOTDIR') return null;
     throw error;
@@ -67,8 +111,11 @@ export async function startServer({ port = 0, pages = {} } = {}) {
         return;
       }
       let urlPath;
+      let query;
       try {
-        urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const url = new URL(request.url, 'http://localhost');
+        urlPath = decodeURIComponent(url.pathname);
+        query = url.searchParams;
       } catch {
         response.writeHead(400).end();
         return;
@@ -80,7 +127,7 @@ export async function startServer({ port = 0, pages = {} } = {}) {
       }
       const served = page
         ? { body: page.body, type: page.type ?? contentType(urlPath), status: page.status, headers: page.headers }
-        : await readServed(urlPath);
+        : await readServed(urlPath, query);
       if (!served) {
         response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;

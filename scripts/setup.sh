@@ -2,22 +2,37 @@
 # Installs every Debian package the build, the tests and the tools need, and the npm packages of
 # the browser tests (package-lock.json); does nothing when all are present. Works as root, and
 # through sudo otherwise.
+#
+#   scripts/setup.sh          everything (the test command's setup)
+#   scripts/setup.sh --demo   only what the web bundle and the command-line tool are built with
+#                             (the main job's setup): no browser, no Windows cross build, no Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+demo_only=false
+case "${1:-}" in
+  --demo) demo_only=true ;;
+  "") ;;
+  *) echo "usage: scripts/setup.sh [--demo]" >&2; exit 2 ;;
+esac
+
+# The web bundle and the tool: the compilers, the tool's libraries and fonts, and GoogleTest and
+# Google Benchmark, which the presets configure even when only these two targets are built.
 packages=(
-  build-essential cmake ninja-build clang clang-format libclang-rt-14-dev
-  googletest libgtest-dev libbenchmark-dev
+  build-essential cmake ninja-build googletest libgtest-dev libbenchmark-dev
   libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-liberation2
-  fonts-nanum emscripten nodejs chromium
-  libcli11-dev nlohmann-json3-dev help2man bash-completion
+  fonts-nanum emscripten nodejs libcli11-dev nlohmann-json3-dev help2man
 )
+
+# The tests: clang for the fuzz targets and the layout check, Chromium for the browser tests,
+# bash-completion for the tool's completion tests.
+$demo_only || packages+=(clang clang-format libclang-rt-14-dev chromium bash-completion)
 
 # The Windows control: the mingw-w64 cross compilers of both architectures (posix threads) with
 # widl and windres, Wine of both architectures to register and test it, Xvfb for its windowed
 # checks, gcab for its .cab, and stb's sources for the JPEG decoder compiled by the cross compiler.
 # Wine's 32-bit half is an i386 package.
-packages+=(
+$demo_only || packages+=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine32:i386 wine64
   xvfb xauth gcab libstb-dev
 )
@@ -29,7 +44,7 @@ for package in "${packages[@]}"; do
 done
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
+if ! $demo_only && ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${as_root[@]}" dpkg --add-architecture i386
 fi
 if [ ${#missing[@]} -gt 0 ]; then
@@ -44,7 +59,7 @@ fi
 # not ship; libwine-dev has them. Its package is only unpacked, into build/, not installed (that
 # would pull in a large library the build does not use).
 wine_idl=build/wine-idl
-if [ ! -f "$wine_idl/usr/include/wine/wine/windows/ocidl.idl" ]; then
+if ! $demo_only && [ ! -f "$wine_idl/usr/include/wine/wine/windows/ocidl.idl" ]; then
   download=$(mktemp -d)
   chmod 777 "$download"  # apt-get download writes as its own user
   # A package list older than the archive names a file that is gone: read the lists anew then.

@@ -1,6 +1,10 @@
 // The module's face to the page: the viewer class and the few functions the page calls once.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/file_stream.h"
 #include "platform/glyph_rasterizer.h"
@@ -51,6 +55,29 @@ void StartCore(bool builtinGlyphs) {
   render::LoadBuiltinPictures();
 }
 
+// The rectangle [left, right) x [top, bottom) of the screen whose first row is at `pixels`
+// (`width` pixels a row), as a canvas takes it: its rows one after another, every pixel opaque.
+// The copy is kept until the next call.
+std::uintptr_t OpaqueRect(std::uintptr_t pixels, int width, int left, int top, int right,
+                          int bottom) {
+  static std::vector<std::uint32_t> rect;
+  const int columns = right - left;
+  rect.resize(static_cast<std::size_t>(columns) * (bottom - top));
+  const auto* screen = reinterpret_cast<const std::uint32_t*>(pixels);
+  std::uint32_t* out = rect.data();
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* row = screen + static_cast<std::size_t>(y) * width + left;
+    for (int x = 0; x < columns; ++x)
+      *out++ = row[x] | 0xff000000u;
+  }
+  return reinterpret_cast<std::uintptr_t>(rect.data());
+}
+
+// Bytes of the module's memory in use (allocated and not freed).
+double UsedMemoryBytes() {
+  return static_cast<double>(mallinfo().uordblks);
+}
+
 int TickTimer(int id) {
   return WebPlatform::Instance().TickTimer(id);
 }
@@ -90,6 +117,8 @@ EMSCRIPTEN_BINDINGS(dolmira_web) {
   emscripten::function("addDecodedJpeg", &dolmira::web::AddDecodedJpeg);
   emscripten::function("startCore", &dolmira::web::StartCore);
   emscripten::function("tickTimer", &dolmira::web::TickTimer);
+  emscripten::function("opaqueRect", &dolmira::web::OpaqueRect);
+  emscripten::function("usedMemoryBytes", &dolmira::web::UsedMemoryBytes);
   emscripten::function("maxFileBytes", &dolmira::web::MaxFileBytes);
   emscripten::function("fileTooLargeMessage", &dolmira::web::FileTooLargeMessage);
 }

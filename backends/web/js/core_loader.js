@@ -18,6 +18,11 @@ export function coreMemoryBytes() {
   return loadedCore ? loadedCore.HEAPU8.length : 0;
 }
 
+// Bytes of that memory in use (0 before the core loaded).
+export function coreUsedBytes() {
+  return loadedCore ? loadedCore.usedMemoryBytes() : 0;
+}
+
 export function loadCore() {
   if (!corePromise) corePromise = startCore();
   return corePromise;
@@ -37,11 +42,19 @@ function compileWasm(url) {
     .catch(arrayCompile);
 }
 
+// A file of the core beside this script, asked for with the script's own query: a version a
+// page names the script by names the core that came with it too.
+function besideScript(name) {
+  const url = new URL(name, SCRIPT_URL);
+  url.search = new URL(SCRIPT_URL).search;
+  return url.href;
+}
+
 async function startCore() {
   const blankPicture = decodeJpeg(BLANK_JPEG);
   blankPicture.catch(() => {}); // reported where it is awaited
-  const url = new URL('dolmira-core.mjs', SCRIPT_URL).href;
-  const compiled = compileWasm(new URL('dolmira-core.wasm', SCRIPT_URL).href);
+  const url = besideScript('dolmira-core.mjs');
+  const compiled = compileWasm(besideScript('dolmira-core.wasm'));
   compiled.catch(() => {}); // reported through the instantiation below
   let failInstantiation = null;
   const instantiationFailed = new Promise((resolve, reject) => { failInstantiation = reject; });

@@ -1,10 +1,12 @@
 // <dolmira-viewer>: the control as an element. Members and events keep the control's names;
 // strings cross as JS strings. Values written before the core is ready are kept and applied in
-// the order INFO, DATA, OPTIONS once it is.
+// the order INFO, DATA, OPTIONS once it is, before the board is first painted. A viewer is built
+// when it comes near the screen or a script asks for it (see build_queue.js).
 import { MEMBERS } from '@generated/control_interface.js';
 import { wireFocusAndGestures } from './board_input.js';
+import { ask, buildTurn, forget, whenWanted } from './build_queue.js';
 import { CoreEffects, copyVariations } from './core_effects.js';
-import { coreMemoryBytes, loadCore, timerListeners } from './core_loader.js';
+import { coreMemoryBytes, coreUsedBytes, loadCore, timerListeners } from './core_loader.js';
 import { fetchRecord } from './record_fetch.js';
 import { STYLE } from './style.js';
 
@@ -44,6 +46,12 @@ class DolmiraViewer extends HTMLElement {
   #starting = null;
   #sourceLoad = null;
   #sourceLoading = null;
+  // The file of `src` fetched before the viewer was built: { load, file } once it arrived.
+  #sourceBytes = null;
+  #asked = false;
+  // Calls into the viewer while it is being built paint nothing: its first flush paints it with
+  // every kept value applied.
+  #building = false;
   #ready;
   #resolveReady;
   #resizeObserver = null;
@@ -64,10 +72,17 @@ class DolmiraViewer extends HTMLElement {
     wireFocusAndGestures(this, this.#shadow, this.#port);
   }
 
-  get ready() { return this.#ready; }
+  // A script waiting for the viewer wants it built, wherever it is on the page.
+  get ready() {
+    this.#ask();
+    return this.#ready;
+  }
 
   // Bytes of memory the shared core holds (0 before it loaded); it grows, never shrinks.
   static get coreMemoryBytes() { return coreMemoryBytes(); }
+
+  // Bytes of that memory in use by the viewers on the page (0 before the core loaded).
+  static get coreUsedBytes() { return coreUsedBytes(); }
 
   connectedCallback() {
     // Values a page set on the element before it was defined go through the setters now.
@@ -79,15 +94,40 @@ class DolmiraViewer extends HTMLElement {
       }
     }
     if (this.#viewer || this.#starting) return;
-    this.#starting = loadCore().then((core) => this.#start(core), (error) => {
+    const starting = whenWanted(this).then(() => {
+      const src = this.getAttribute('src');
+      if (src !== null && !this.#sourceLoading) this.#loadSource(src);
+      return loadCore();
+    }).then(async (core) => {
+      this.#core = core;
+      // A file that is on its way is waited for a little, so that the first paint shows it.
+      if (this.#sourceLoading) await Promise.race([this.#sourceLoading, new Promise((resolve) => setTimeout(resolve, 500))]);
+      await buildTurn(this);
+      if (this.#starting === starting) await this.#start(core);
+    }, (error) => {
       this.#starting = null;
       this.#report(`the viewer's core did not load: ${error.message}`);
     });
+    this.#starting = starting;
+    if (this.#asked) ask(this);
   }
 
   disconnectedCallback() {
     // A move within the page reconnects at once; only an element that stays out goes.
-    queueMicrotask(() => { if (!this.isConnected) this.#destroy(); });
+    queueMicrotask(() => {
+      if (this.isConnected) return;
+      if (!this.#viewer) {
+        forget(this);
+        this.#starting = null;
+      }
+      this.#destroy();
+    });
+  }
+
+  #ask() {
+    if (this.#asked) return;
+    this.#asked = true;
+    if (this.isConnected) ask(this);
   }
 
   attributeChangedCallback(name, oldValue, value) {
@@ -102,7 +142,7 @@ class DolmiraViewer extends HTMLElement {
     }
     if (value === null) return;
     if (name === 'src') {
-      if (this.#viewer) this.#loadSource(value);
+      if (this.#viewer || this.#sourceLoading) this.#loadSource(value);
       return;
     }
     const member = ATTRIBUTE_MEMBERS[name];
@@ -117,8 +157,9 @@ class DolmiraViewer extends HTMLElement {
     }
   }
 
-  LoadFile(name) {
-    return this.#loadFile(String(name ?? ''), null, false);
+  async LoadFile(name) {
+    this.#ask();
+    await this.#loadFile(String(name ?? ''), false);
   }
 
   // The node shown of the record's game tree: its comment ("" without one, and for a record
@@ -157,34 +198,47 @@ class DolmiraViewer extends HTMLElement {
 
   // ---- Start and end ----
 
+  // Builds the viewer and paints it once: the kept values applied, the file of `src` loaded when
+  // it has arrived, laid out at the device pixel ratio.
   async #start(core) {
-    this.#core = core;
     if (!this.isConnected) {
       // Removed while the core was loading: a later connection starts it.
       this.#starting = null;
       return;
     }
     const [width, height] = this.#size();
-    this.#viewer = new core.Viewer(width, height);
-    timerListeners.set(this.#viewer.id(), () => this.#flush());
+    const ratio = window.devicePixelRatio || 1;
+    this.#building = true;
+    try {
+      this.#viewer = new core.Viewer(width, height);
+      timerListeners.set(this.#viewer.id(), () => this.#flush());
+      [this.#coreWidth, this.#coreHeight, this.#ratio] = [width, height, ratio];
+      if (ratio !== 1) this.#viewer.resize(width, height, ratio);
+      this.#effects.comments.fit(width);
+      this.#applyKept();
+      if (this.#sourceBytes) this.#loadSourceBytes();
+    } finally {
+      this.#building = false;
+    }
     this.#flush();
+    // The panel's layout for the size read above: the page's layout is not forced again.
+    this.#followSize([width, height]);
     this.#resizeObserver = new ResizeObserver(() => this.#followSize());
     this.#watchRatio();
     this.#resizeObserver.observe(this);
-    this.#applyKept();
-    const src = this.getAttribute('src');
-    if (src !== null) this.#loadSource(src);
     await this.#sourceSettled();
     if (!this.#viewer) return;
-    this.#followSize();
     this.#resolveReady(this);
     this.dispatchEvent(new CustomEvent('dolmira-ready', { bubbles: true, composed: true }));
   }
 
   #destroy() {
+    if (this.#sourceLoad) this.#sourceLoad.abort();
+    this.#sourceLoad = null;
+    this.#sourceLoading = null;
+    this.#sourceBytes = null;
     if (!this.#viewer) return;
     const viewer = this.#viewer;
-    if (this.#sourceLoad) this.#sourceLoad.abort();
     this.#resizeObserver.disconnect();
     this.#ratioQuery.removeEventListener('change', this.#ratioChanged);
     viewer.close();
@@ -222,9 +276,8 @@ class DolmiraViewer extends HTMLElement {
 
   // Lays the panel out for the element's size (see panel_layout.js) and gives the core the
   // panel's size, when it changed.
-  #followSize() {
+  #followSize([width, height] = this.#size()) {
     if (!this.#viewer) return;
-    const [width, height] = this.#size();
     this.#effects.comments.fit(width);
     const ratio = window.devicePixelRatio || 1;
     const [coreWidth, coreHeight] = this.#effects.fit(width, height, this.hasAttribute('large-targets'));
@@ -285,47 +338,79 @@ class DolmiraViewer extends HTMLElement {
     if (!result.ok) throw new Error(result.message);
   }
 
-  // Loads the file `name` names, relative to the page, then leaves the board in view mode when
-  // `view`. Resolves to false when `signal` aborted the load before the file reached the viewer,
-  // true once it did.
-  async #loadFile(name, signal, view) {
-    if (!this.#viewer) await (this.#starting || this.ready);
+  // Fetches the file `name` names, relative to the page: { fileName, bytes }, or null when
+  // `signal` aborted the download.
+  async #fetchFile(name, signal) {
     const url = new URL(name, document.baseURI);
     const fileName = decodeURIComponent(url.pathname.split('/').pop() || name);
-    let bytes;
     try {
-      bytes = await fetchRecord(this.#core, url, name, fileName, signal);
+      const bytes = await fetchRecord(loadCore(), url, name, fileName, signal);
+      return signal && signal.aborted ? null : { fileName, bytes };
     } catch (error) {
-      if (signal && signal.aborted) return false;
+      if (signal && signal.aborted) return null;
       throw error;
     }
-    if (signal && signal.aborted) return false;
+  }
+
+  // Loads the file `name` names into the viewer (started when it is not yet), then leaves the
+  // board in view mode when `view`.
+  async #loadFile(name, view) {
+    if (!this.#viewer) await (this.#starting || this.ready);
+    const file = await this.#fetchFile(name);
     if (!this.#viewer) throw new Error(`${name}: the viewer left the page`);
+    this.#loadBytes(file, view);
+  }
+
+  #loadBytes({ fileName, bytes }, view) {
     const result = this.#viewer.loadBytes(fileName, bytes, true, view);
     this.#flush();
     if (!result.ok) throw new Error(result.message);
-    return true;
   }
 
   // A file named by `src` shows its own move once loaded, in view mode as DATA shows a record (a
   // click steps); a `move` attribute beside it wins.
   // Values of `src` are shown in the order they were set: a new one stops the load of the one
-  // before, whose file then never replaces it, however late it arrives.
+  // before, whose file then never replaces it, however late it arrives. The download starts
+  // before the viewer is built; a file that arrives first waits for the build, which loads it
+  // before the first paint.
   #loadSource(src) {
     if (this.#sourceLoad) this.#sourceLoad.abort();
     const load = new AbortController();
     this.#sourceLoad = load;
-    const loading = this.#loadFile(src, load.signal, true)
-      .then((loaded) => {
-        const move = this.getAttribute('move');
-        if (loaded && move !== null && this.#viewer) this.OrderNo = Number(move);
+    this.#sourceBytes = null;
+    const loading = this.#fetchFile(src, load.signal)
+      .then((file) => {
+        if (!file || load.signal.aborted) return;
+        if (this.#viewer) {
+          this.#loadSourceFile(file);
+        } else {
+          this.#sourceBytes = { load, file };
+        }
       })
       .catch((error) => this.#report(error.message))
       .finally(() => {
-        if (this.#sourceLoad === load) this.#sourceLoad = null;
+        if (this.#sourceLoad === load && !this.#sourceBytes) this.#sourceLoad = null;
       });
     this.#sourceLoading = loading;
     return loading;
+  }
+
+  #loadSourceFile(file) {
+    this.#loadBytes(file, true);
+    const move = this.getAttribute('move');
+    if (move !== null && this.#viewer) this.OrderNo = Number(move);
+  }
+
+  // Loads the file of `src` that arrived before the viewer was built.
+  #loadSourceBytes() {
+    const { load, file } = this.#sourceBytes;
+    this.#sourceBytes = null;
+    if (this.#sourceLoad === load) this.#sourceLoad = null;
+    try {
+      this.#loadSourceFile(file);
+    } catch (error) {
+      this.#report(error.message);
+    }
   }
 
   // Until the value of `src` set last is loaded (or failed).
@@ -345,7 +430,7 @@ class DolmiraViewer extends HTMLElement {
   // Applies what the core did in the calls since the last flush; the info panel shown or hidden
   // may change the layout.
   #flush() {
-    if (this.#viewer && this.#effects.apply(this.#viewer.flush())) this.#followSize();
+    if (this.#viewer && !this.#building && this.#effects.apply(this.#viewer.flush())) this.#followSize();
   }
 }
 

@@ -18,6 +18,8 @@ const naturalWidths = new Map();
 // CSS font -> the advance of each character alone, by UTF-16 unit (NaN until measured).
 const measuredAdvances = new Map();
 let textContext = null;
+// The font the context is set to: setting a font parses it, which costs more than the drawing.
+let contextFont = '';
 
 function familyOf(face) {
   return FACE_FAMILIES.get(face) || `"${face.replace(/["\\]/g, '')}", sans-serif`;
@@ -31,7 +33,10 @@ function fontContext(face, height, averageWidth) {
   const context = textContext;
   context.setTransform(1, 0, 0, 1, 0, 0);
   const font = `${height}px ${familyOf(face)}`;
-  context.font = font;
+  if (font !== contextFont) {
+    context.font = font;
+    contextFont = font;
+  }
   let natural = naturalWidths.get(font);
   if (natural === undefined) {
     natural = context.measureText('abcdefghijklmnopqrstuvwxyz').width / 26;
@@ -56,9 +61,16 @@ function drawCoverage({ context, font, scale }, text, origin, ascent, columns, r
   context.fillStyle = '#000';
   context.textBaseline = 'alphabetic';
   context.fillText(text, 0, PAD + ascent);
-  const rgba = context.getImageData(0, 0, columns, rows).data;
+  return alphaOf(context.getImageData(0, 0, columns, rows).data, columns, 0, columns, rows);
+}
+
+// The alpha of `columns` x `rows` pixels of RGBA rows `stride` pixels wide, from row `top`.
+function alphaOf(rgba, stride, top, columns, rows) {
   const coverage = new Uint8Array(columns * rows);
-  for (let i = 0; i < coverage.length; i++) coverage[i] = rgba[i * 4 + 3];
+  for (let y = 0; y < rows; y++) {
+    const from = ((top + y) * stride) * 4 + 3;
+    for (let x = 0; x < columns; x++) coverage[y * columns + x] = rgba[from + x * 4];
+  }
   return coverage;
 }
 
@@ -130,6 +142,10 @@ function centredBoxLeft(width, boxWidth) {
 // is drawn whole, so these columns hold the very pixels rasterizeText gives; a longer one is
 // drawn from the characters that reach the window, so that it costs the window.
 export function rasterizeCentred(face, height, averageWidth, text, width) {
+  if (NUMBER.test(text)) {
+    const mask = numberMask(face, height, averageWidth, text, width);
+    if (mask) return mask;
+  }
   const line = fontContext(face, height, averageWidth);
   const long = text.length > LONG_LINE;
   const { advances, sum } = long ? lineAdvances(line, text) : {};
@@ -177,4 +193,74 @@ export function rasterizeCentred(face, height, averageWidth, text, width) {
   mask.top = -PAD;
   mask.coverage = drawCoverage(line, shown, shownStart - left, ascent, mask.width, rows);
   return mask;
+}
+
+// Move numbers: a board asks for up to hundreds of them at once, each in the same face, size and
+// cell. Drawing and reading each alone costs a read of the canvas apiece, so the numbers of a
+// block of NUMBER_BLOCK are drawn together, each in a band of its own of one canvas at the very
+// offsets rasterizeCentred draws it at (so with the same pixels), and read back at once.
+const NUMBER = /^[1-9][0-9]{0,5}$/;
+const NUMBER_BLOCK = 256;
+const MAX_NUMBER_BLOCKS = 32;
+// `${face}\0${height}\0${averageWidth}\0${width}\0${block}` -> Map(text -> mask)
+const numberBlocks = new Map();
+
+function numberMask(face, height, averageWidth, text, width) {
+  const block = Math.floor(Number(text) / NUMBER_BLOCK);
+  const key = `${face}\u0000${height}\u0000${averageWidth}\u0000${width}\u0000${block}`;
+  let masks = numberBlocks.get(key);
+  if (!masks) {
+    if (numberBlocks.size >= MAX_NUMBER_BLOCKS) numberBlocks.clear();
+    masks = drawNumbers(face, height, averageWidth, width, block);
+    numberBlocks.set(key, masks);
+  }
+  return masks.get(text);
+}
+
+function drawNumbers(face, height, averageWidth, width, block) {
+  const line = fontContext(face, height, averageWidth);
+  const items = [];
+  let columns = 1;
+  let rows = 0;
+  for (let n = Math.max(1, block * NUMBER_BLOCK); n < (block + 1) * NUMBER_BLOCK; n++) {
+    const text = String(n);
+    // As rasterizeCentred lays out a line that is drawn whole.
+    const metrics = line.context.measureText(text);
+    const boxWidth = Math.round(metrics.width * line.scale);
+    const from = -centredBoxLeft(width, boxWidth);
+    const left = Math.max(-PAD, from);
+    const right = Math.min(Math.ceil(metrics.width * line.scale) + PAD, from + width);
+    const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
+    const descent = Math.ceil(metrics.fontBoundingBoxDescent);
+    const mask = {
+      width: 0, height: 0, left: 0, top: 0, boxWidth, boxHeight: ascent + descent,
+      coverage: new Uint8Array(0),
+    };
+    const item = { text, mask, ascent, top: rows };
+    if (right > left) {
+      mask.width = right - left;
+      mask.height = Math.max(1, ascent + descent + 2 * PAD);
+      mask.left = left;
+      mask.top = -PAD;
+      columns = Math.max(columns, mask.width);
+      rows += mask.height;
+    }
+    items.push(item);
+  }
+  const masks = new Map(items.map(({ text, mask }) => [text, mask]));
+  if (rows === 0) return masks;
+  const context = new OffscreenCanvas(columns, rows).getContext('2d', { willReadFrequently: true });
+  context.font = line.font;
+  context.fillStyle = '#000';
+  context.textBaseline = 'alphabetic';
+  for (const { text, mask, ascent, top } of items) {
+    if (!mask.width) continue;
+    context.setTransform(line.scale, 0, 0, 1, -mask.left, top);
+    context.fillText(text, 0, PAD + ascent);
+  }
+  const rgba = context.getImageData(0, 0, columns, rows).data;
+  for (const { mask, top } of items) {
+    if (mask.width) mask.coverage = alphaOf(rgba, columns, top, mask.width, mask.height);
+  }
+  return masks;
 }

@@ -4,7 +4,8 @@
 // body that grows) by the bytes counted as they come, and the download is cut off.
 
 // The body of the record at `url` as bytes. `fileName` names it in the messages; `signal`
-// aborts the download. Rejects with an Error saying what went wrong.
+// aborts the download; `core` is the core's promise, whose limit the body is held to (the
+// download may start while the core still loads). Rejects with an Error saying what went wrong.
 export async function fetchRecord(core, url, name, fileName, signal) {
   const download = new AbortController();
   const stop = () => download.abort();
@@ -35,7 +36,8 @@ export async function fetchRecord(core, url, name, fileName, signal) {
   }
 }
 
-async function readLimited(core, response, fileName, download) {
+async function readLimited(corePromise, response, fileName, download) {
+  const core = await corePromise;
   const limit = core.maxFileBytes();
   const declared = Number(response.headers.get('Content-Length') ?? NaN);
   if (declared > limit) throw tooLarge(core.fileTooLargeMessage(fileName, declared));
