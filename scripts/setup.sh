@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build clang clang-format libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
-  libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-liberation2
+  libjpeg-dev libpng-dev libwebp-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-liberation2
   fonts-nanum emscripten nodejs chromium
   libcli11-dev nlohmann-json3-dev help2man bash-completion
 )
