@@ -15,7 +15,8 @@ const SgfProperty* SgfNode::Find(std::string_view name) const {
 bool WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor) {
   // The first variation of a branch opens right after the nodes before it, so walking the
   // tokens in order and stopping at the first ")" that follows a node reads exactly the main
-  // line: every "(" on the way opens the first variation of its branch.
+  // line: every "(" on the way opens the first variation of its branch. An empty variation "()"
+  // holds no node and closes nothing: the next "(" opens the first variation that has one.
   SgfTokenizer tokens(text);
   std::size_t nodeStart = 0;
   bool nodeOpen = false;        // names go to the open node
@@ -35,7 +36,7 @@ bool WalkSgfMainLine(std::string_view text, SgfMainLineVisitor& visitor) {
       gameTree = gameTree || afterOpen;
     } else if (token.kind == SgfTokenKind::Open || token.kind == SgfTokenKind::Close) {
       closeNode(token.offset);
-      if (token.kind == SgfTokenKind::Close && anyNode) return gameTree;
+      if (token.kind == SgfTokenKind::Close && anyNode && !afterOpen) return gameTree;
     } else if (token.kind == SgfTokenKind::Name) {
       valueTakesName = nodeOpen;
       if (nodeOpen) visitor.Property(token.text);

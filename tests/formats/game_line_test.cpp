@@ -177,6 +177,20 @@ TEST_F(GameLineTest, BadVariationsAreReadAsFarAsTheyAreSound) {
     EXPECT_FALSE(line.SelectVariation(0));
   }
   {
+    // An empty variation first: the main line goes on through the first that holds a node, on
+    // the board as in the tree.
+    LoadedLine loaded(table, "(;SZ[5];B[aa]()(;W[bb];B[cc])(;W[dd]))");
+    GameLine& line = loaded.line;
+    EXPECT_EQ(table.OrderNum(), 3);
+    EXPECT_EQ(line.Nodes().size(), 4u);
+    ASSERT_TRUE(line.GoToMove(3));
+    EXPECT_EQ(NodeText(line.Tree(), line.NodeShown(), "B"), "cc");
+    ASSERT_TRUE(line.GoToMove(1));
+    ASSERT_TRUE(line.SelectVariation(1));
+    EXPECT_EQ(NodeText(line.Tree(), line.NodeShown(), "W"), "dd");
+    EXPECT_EQ(table.OrderNum(), 2);
+  }
+  {
     LoadedLine loaded(table, "(;SZ[5]MN[32766];B[aa](;W[bb])(;W[cc];B[dd];W[ee]))");
     GameLine& line = loaded.line;
     ASSERT_TRUE(line.GoToMove(32766));

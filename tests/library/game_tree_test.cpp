@@ -312,7 +312,7 @@ TEST(LibraryGameTree, UnsoundTreesReadAsFarAsTheyAreSound) {
   } cases[] = {
       {"parentheses left open", "(;SZ[5];B[aa](;W[bb];B[cc](;W[dd]", 5, 4, true},
       {"parentheses closed twice", "(;SZ[5];B[aa](;W[bb]));W[cc])", 3, 2, true},
-      {"an empty variation", "(;SZ[5];B[aa]()(;W[bb])(;W[cc]))", 4, 1, true},
+      {"an empty variation", "(;SZ[5];B[aa]()(;W[bb])(;W[cc]))", 4, 2, true},
       {"a property without a value", "(;SZ[5];B[aa];W;B[cc])", 4, 3, true},
       {"a node with two moves", "(;SZ[5];B[aa]W[bb];W[cc])", 3, 2, true},
       {"a variation beyond the last move number", "(;B[](;W[])(;W[]" + passes + "))", 40003, 2,
