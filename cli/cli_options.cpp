@@ -229,7 +229,7 @@ void AddRenderOptions(CLI::App& render, Options& options, RawValues& raw) {
   AddSwitch(render, "--numbers,!--no-numbers", options.display.numbers,
             "move numbers on stones (default on)");
   render
-      .add_flag("--coordinates{on}", raw.coordinates,
+      .add_flag("--coordinates", raw.coordinates,
                 "coordinates on every side of the board, A to T without I and 1 at the bottom "
                 "(default, but off with --viewer); --coordinates design: the board's own ruler, "
                 "A to S and 1 at the top, right and bottom")
@@ -306,7 +306,7 @@ void Finish(Options& options, const RawValues& raw) {
     }
   }
   if (raw.coordinates) {
-    if (*raw.coordinates != "on" && *raw.coordinates != "design") {
+    if (*raw.coordinates != "true" && *raw.coordinates != "design") {
       throw UsageError("--coordinates takes design or nothing, not " + *raw.coordinates);
     }
     if (options.display.coordinates) {
