@@ -140,7 +140,7 @@ val WebViewer::Call(int dispId, const std::string& access, val value) {
   return result;
 }
 
-val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember) {
+val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember, bool view) {
   control::HResult done;
   if (!asMember && !fileDone_) return Result(done);
   // The bytes are read under the file's own name, which keeps every character from the page
@@ -151,6 +151,7 @@ val WebViewer::LoadBytes(const std::string& name, val bytes, bool asMember) {
     // LoadFile loads one, which is what the command does with a file.
     if (!asMember) fileDone_ = nullptr;
     done = control_->LoadFileBytes(text::Utf8ToUtf16(name), std::move(record));
+    if (view) control_->Viewer().Table().SetInputMode(modeView);
   });
   ++loads_;
   return Result(done);
@@ -163,14 +164,23 @@ void WebViewer::FileChosen(val name, val bytes) {
     if (proceed) Run([&] { proceed(std::nullopt); });
     return;
   }
-  LoadBytes(name.as<std::string>(), bytes, false);
+  LoadBytes(name.as<std::string>(), bytes, false, false);
 }
 
 void WebViewer::Resize(int width, int height, double ratio) {
   Run([&] {
     control_->Viewer().SetDeviceScale(ratio);
     control_->Window().Resize(std::max(width, 1), std::max(height, 1));
+    for (const auto& window : control_->Viewer().UserBoards())
+      ScaleUserBoard(*window);
   });
+}
+
+void WebViewer::ScaleUserBoard(TFrmUserBoard& window) {
+  const double scale = control_->Viewer().DeviceScale();
+  const platform::Rect r = window.TableBounds();
+  const auto device = [scale](int pixels) { return static_cast<int>(pixels * scale + 0.5); };
+  window.Table().SetSize(device(r.Right - r.Left), device(r.Bottom - r.Top));
 }
 
 void WebViewer::Activate() {
@@ -292,8 +302,10 @@ void WebViewer::Reconcile(val& out) {
   const std::vector<int> closed = mirror_.DropIf([&](const platform::Form& form) {
     return std::find(notices.closed.begin(), notices.closed.end(), &form) != notices.closed.end();
   });
-  for (const auto& [form, kind] : notices.opened)
+  for (const auto& [form, kind] : notices.opened) {
     mirror_.Attach(*form, kind == control::WindowNotices::Kind::Dialog ? "dialog" : "window");
+    if (auto* window = dynamic_cast<TFrmUserBoard*>(form)) ScaleUserBoard(*window);
+  }
   val closedList = val::array();
   for (const int id : closed)
     closedList.call<void>("push", id);
@@ -318,7 +330,9 @@ val WebViewer::BoardState(int formId) {
   for (const int v : {dirty.Left, dirty.Top, dirty.Right, dirty.Bottom})
     rect.call<void>("push", v);
   board.set("dirty", rect);
-  board.set("ratio", formId == panelId_ ? control_->Viewer().DeviceScale() : 1.0);
+  board.set("ratio", control_->Viewer().DeviceScale());
+  // A user board window tries moves out in edit mode, after its try button.
+  board.set("trying", formId != panelId_ && table->InputMode() == modeEdit);
   board.set("cursor", CursorName(table->Cursor()));
   const control::BoardSummary summary = control::SummarizeBoard(*table);
   using Colour = control::BoardSummary::Colour;

@@ -33,11 +33,14 @@ class WebViewer : public PlatformClient {
   // as UTF-8, numbers as numbers. Returns { ok, message, value }.
   emscripten::val Call(int dispId, const std::string& access, emscripten::val value);
   // Loads `bytes` (a Uint8Array) as the record file `name` (UTF-8), as LoadFile loads a file:
-  // as the member when `asMember`, else as the file the panel's open command waits for.
-  // Returns { ok, message }.
-  emscripten::val LoadBytes(const std::string& name, emscripten::val bytes, bool asMember);
+  // as the member when `asMember`, else as the file the panel's open command waits for. With
+  // `view` the board shows the record in view mode afterwards, as DATA leaves it (a file the
+  // element's `src` names); without it the board keeps its input mode. Returns { ok, message }.
+  emscripten::val LoadBytes(const std::string& name, emscripten::val bytes, bool asMember,
+                            bool view);
   // The control's window gets the element's size in CSS pixels; at a device pixel ratio above 1
-  // the panel's board is laid out at device pixels so that it stays sharp.
+  // the panel's board and the boards of its user board windows are laid out at device pixels so
+  // that they stay sharp.
   void Resize(int width, int height, double ratio);
   // Focus entering and leaving the element.
   void Activate();
@@ -77,6 +80,8 @@ class WebViewer : public PlatformClient {
   ZBadukTable* BoardOf(int formId);
   WebSurface* SurfaceOf(int formId);
   void Reconcile(emscripten::val& out);
+  // Lays the board of a user board window out at the panel's device scale.
+  void ScaleUserBoard(TFrmUserBoard& window);
   emscripten::val BoardState(int formId);
   // The node shown of the panel's game tree: the variation chosen at it for the panel's board
   // state (its accessible name), and the whole node in `out` when it changed since the last

@@ -2,6 +2,7 @@
 #include "formats/sgf_facts.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "formats/sgf_tokens.h"
@@ -69,10 +70,12 @@ GameFacts SgfFactsReader::Facts(std::string_view source, SgfCharset charset) con
   return facts;
 }
 
-std::string SgfInfoText(const GameFacts& facts) {
-  return ";" + Field(facts.event) + ";;" + Field(facts.black) + " " + Field(facts.blackRank) +
-         ";;" + Field(facts.white) + " " + Field(facts.whiteRank) + ";;;" + Field(facts.date) +
-         ";;;";
+std::string SgfInfoText(const GameFacts& facts, int moves) {
+  const std::string count = moves > 0 ? std::to_string(moves) : std::string();
+  return ";" + Field(facts.event) + ";" + Field(facts.round) + ";" + Field(facts.black) + " " +
+         Field(facts.blackRank) + ";;" + Field(facts.white) + " " + Field(facts.whiteRank) + ";;" +
+         count + ";" + Field(facts.date) + ";" + Field(facts.place) + ";" + Field(facts.result) +
+         ";";
 }
 
 }  // namespace dolmira

@@ -24,9 +24,9 @@ class SgfFactsReader {
   std::array<std::string_view, 12> raw_;  // in the order of GameFacts
 };
 
-// The info text of the facts: ";EV;;PB BR;;PW WR;;;DT;;;" (the other facts have no place in
-// it). A ";" inside a fact would end its field early and shift every later one, so it becomes
-// ",".
-std::string SgfInfoText(const GameFacts& facts);
+// The info text of the facts and of the main line's `moves`: ";EV;RO;PB BR;;PW WR;;MOVES;DT;PC;RE"
+// (MOVES empty for a line without moves; the other facts have no place in it). A ";" inside a
+// fact would end its field early and shift every later one, so it becomes ",".
+std::string SgfInfoText(const GameFacts& facts, int moves);
 
 }  // namespace dolmira

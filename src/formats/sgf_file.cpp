@@ -239,7 +239,6 @@ class GameReader : public SgfMainLineVisitor {
     grid_.fill(kNoSetUp);
   }
 
-  const std::string& Info() const { return info_; }
   const GameFacts& Facts() const { return facts_; }
 
   void Property(std::string_view name) override {
@@ -309,7 +308,6 @@ class GameReader : public SgfMainLineVisitor {
   void EndRoot(std::string_view source) {
     const SgfCharset charset = SgfTextCharset(charset_, text_);
     facts_ = factsReader_.Facts(source, charset);
-    info_ = SgfInfoText(facts_);
     if (const int size = size_ ? BoardSizeOf(*size_) : 0; size != 0) {
       table_.SetBoardSize(size);
       // A file names no view window: the whole board of its size is shown, not the part of it
@@ -378,7 +376,6 @@ class GameReader : public SgfMainLineVisitor {
 
   ZBadukTable& table_;
   std::string_view text_;
-  std::string info_ = SgfInfoText({});
   bool root_ = true;
   // The property being read.
   std::string_view name_;
@@ -420,13 +417,15 @@ std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes) {
 
 std::string LoadSgfText(ZBadukTable& table, const std::string& text, SgfReading& reading) {
   GameReader reader(table, text);
+  const int movesBefore = MovesPlayed(table);
   reading.gameTree = WalkSgfMainLine(text, reader);
   reading.facts = reader.Facts();
   reading.mainLineMoves = std::move(reader.LineMoves());
   reading.notes = std::move(reader.Notes());
   reading.tree = ReadSgfGameTree(text);
   reading.damage = SgfTreeDamage(text);
-  return reader.Info();
+  const int moves = reading.mainLineMoves.empty() ? 0 : reading.mainLineMoves.back() - movesBefore;
+  return SgfInfoText(reading.facts, moves);
 }
 
 }  // namespace dolmira

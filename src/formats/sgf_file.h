@@ -23,10 +23,11 @@ class SgfBoardSizeError : public std::runtime_error {
 // board keeps its size), AB, AW and AE of the root set up preset cells, then its marks (CR, TR,
 // MA, SQ) and labels (LB) are put on them; an MN before the first move numbers that move; then
 // every node with a B or W property plays its move in that colour with the rules on (an empty
-// value or "tt" is a pass). Returns the info text of the root's game facts in UTF-8, the facts
-// exactly as the file has them. Throws SgfBoardSizeError, before anything is set up, for any
-// other SZ, and ZeroByteError, before anything is read, for a zero byte with more text after it
-// (zero bytes that pad the end are read as its end).
+// value or "tt" is a pass). Returns the info text of the root's game facts and of the number of
+// moves the board played along the main line, in UTF-8, the facts exactly as the file has them.
+// Throws SgfBoardSizeError, before anything is set up, for any other SZ, and ZeroByteError,
+// before anything is read, for a zero byte with more text after it (zero bytes that pad the end
+// are read as its end).
 std::string LoadSgfBytes(ZBadukTable& table, std::string_view bytes);
 
 // What reading an SGF or MGT file met besides the board: every fact of the root, whether the

@@ -147,8 +147,8 @@ TEST_F(RecordFilesTest, TheExtensionChoosesTheReader) {
       {"part.b-1", kNotARecord, unknown, "", false},
       {"notes.txt", kNotARecord, unknown, "", false},
       {"noextension", kNotARecord, unknown, "", false},
-      {"game.sgf", sgf, std::nullopt, ";;;A ;; ;;;;;;", true},
-      {"game.MgT", sgf, std::nullopt, ";;;A ;; ;;;;;;", true},
+      {"game.sgf", sgf, std::nullopt, ";;;A ;; ;;1;;;;", true},
+      {"game.MgT", sgf, std::nullopt, ";;;A ;; ;;1;;;;", true},
       {"game.SGF", "", std::nullopt, ";;; ;; ;;;;;;", false},
       {"game.bdx", bdx, std::nullopt, "", true},
       {"game.BDW", bdw, std::nullopt, "", true},
@@ -216,7 +216,7 @@ TEST_F(RecordFilesTest, TheVerdictSaysWhetherTheBytesAreARecordOfTheirFormat) {
 TEST_F(RecordFilesTest, TheOutcomeCarriesWhatTheReaderMet) {
   const RecordLoad sgf = ReadRecordBytes(table, "game.sgf", "(;PB[이세돌]KM[6.5];B[aa])");
   EXPECT_EQ(sgf.facts.black, "이세돌");
-  EXPECT_EQ(sgf.info, ";;;이세돌 ;; ;;;;;;");
+  EXPECT_EQ(sgf.info, ";;;이세돌 ;; ;;1;;;;");
   EXPECT_EQ(sgf.facts.komi, "6.5");
   const std::string bdw = "O1=B,4,4;Q=1;O2=W,5,5;Z=2;";
   const RecordLoad kept = ReadRecordBytes(table, "game.bdw", bdw, true);
@@ -284,7 +284,7 @@ TEST_F(RecordFilesTest, WhileLoadingTheBoardHidesItsStonesAndIsSilent) {
   table.SetOnPutStone([&](ZBadukTable& t, int, int, stType) {
     seen.push_back({t.ShowStone(), t.SoundEnabled(), platform.ScreenCursor()});
   });
-  EXPECT_EQ(Load("game.sgf", "(;;B[aa];W[bb])"), ";;; ;; ;;;;;;");
+  EXPECT_EQ(Load("game.sgf", "(;;B[aa];W[bb])"), ";;; ;; ;;2;;;;");
   EXPECT_EQ(seen, (std::vector<Seen>(2, Seen{false, false, Cursor::HourGlass})));
   EXPECT_TRUE(platform.SoundsPlayed().empty());
   ExpectClosed();
@@ -293,8 +293,8 @@ TEST_F(RecordFilesTest, WhileLoadingTheBoardHidesItsStonesAndIsSilent) {
 TEST_F(RecordFilesTest, TheBoardsInfoTextIsCodePage949AndTheUtf8OneKeepsEveryCharacter) {
   // A UTF-8 file without CA; 镐 has no code in code page 949.
   const TempFile file("utf8.sgf", "(;PB[李昌镐]PW[이세돌];B[aa])");
-  EXPECT_EQ(LoadRecordFile(table, file.Path()), text::Utf8ToCp949(";;;李昌? ;;이세돌 ;;;;;;"));
-  EXPECT_EQ(ReadRecordFile(table, file.Path()).info, ";;;李昌镐 ;;이세돌 ;;;;;;");
+  EXPECT_EQ(LoadRecordFile(table, file.Path()), text::Utf8ToCp949(";;;李昌? ;;이세돌 ;;1;;;;"));
+  EXPECT_EQ(ReadRecordFile(table, file.Path()).info, ";;;李昌镐 ;;이세돌 ;;1;;;;");
   EXPECT_EQ(table.OrderNum(), 1);
   ExpectClosed();
 }

@@ -135,6 +135,11 @@ TEST_F(SgfFileTest, TheInfoTextOfTheRootsFacts) {
   };
   const std::vector<Case> cases = {
       {"(;PB[A]BR[3d]PW[B]WR[5d]EV[X]DT[2001])", ";X;;A 3d;;B 5d;;;2001;;;"},
+      // The round, the place, the result, and the moves the main line played (a pass counts,
+      // a move of a variation does not).
+      {"(;EV[X]RO[Final]PC[Seoul]RE[W+R];B[pd];W[];B[dp](;W[dd])(;W[pp]))",
+       ";X;Final; ;; ;;4;;Seoul;W+R;"},
+      {"(;RO[a;b]RE[B+0.5])", ";;a,b; ;; ;;;;;B+0.5;"},
       {"(;GM[1])", ";;; ;; ;;;;;;"},
       {"no game at all", ";;; ;; ;;;;;;"},
       {"(;PB[A]\r\n  PW[B]\r\n)", ";;;A ;;B ;;;;;;"},    // properties on lines of their own
@@ -165,7 +170,7 @@ TEST_F(SgfFileTest, PlayersFromLinesOfTheRootNode) {
       "결과: 흑 불계승\r\n"
       "PB[A]PW[B]BR[2d]\r\n"
       ";B[aa])");
-  EXPECT_EQ(Load(file), ";;;김철수 2d;;이영희 ;;;;;;");
+  EXPECT_EQ(Load(file), ";;;김철수 2d;;이영희 ;;1;;;;");
 }
 
 TEST_F(SgfFileTest, FactsFollowTheCharsetOfTheFile) {
@@ -450,7 +455,7 @@ PW[이세돌]PB[박정환]WR[9단]BR[9단]DT[2016-03-09]EV[제1회 명인전]PC[
 ;W[qi]WL[3520]
 ;B[]BL[3500]
 ;W[tt]WL[3500]))";
-  EXPECT_EQ(Load(file), ";제1회 명인전;;박정환 9단;;이세돌 9단;;;2016-03-09;;;");
+  EXPECT_EQ(Load(file), ";제1회 명인전;;박정환 9단;;이세돌 9단;;14;2016-03-09;서울;W+R;");
   EXPECT_EQ(Rows(table), Diagram(R"(
       ...................
       ...................
@@ -484,7 +489,7 @@ TEST_F(SgfFileTest, ANineByNineGameWithACaptureAndVariations) {
       "(;B[fe]\n;W[]\n;B[df\n]\n"
       "(;W[hh])(;W[bb]))\n"
       "(;B[hh];W[bb]))\n";
-  EXPECT_EQ(Load(file), ";;;Kim ;;Park ;;;;;;");
+  EXPECT_EQ(Load(file), ";;;Kim ;;Park ;;14;;;;");
   EXPECT_EQ(Rows(table), Diagram(R"(
       .X.......
       X........
@@ -505,7 +510,7 @@ TEST_F(SgfFileTest, AHandicapGame) {
       "AB[dp][pd]\n"
       "[pp]\n"
       ";W[dd]WL[600]OW[25];B[fc];W[cf])\n";
-  EXPECT_EQ(Load(file), ";;;흑돌 ;;백돌 ;;;;;;");
+  EXPECT_EQ(Load(file), ";;;흑돌 ;;백돌 ;;3;;;;");
   EXPECT_EQ(table.StartStoneType(), stWhite);
   EXPECT_EQ(table.Moves().front(), (ZBadukMove{mkStone, stWhite, 4, 4, 1, 1, 0}));
   EXPECT_EQ(table.OrderNum(), 3);
@@ -540,7 +545,7 @@ TEST_F(SgfFileTest, AKoreanFileWithoutCharset) {
       "백: 이영희\r\n"
       "DT[2001-05-05]\r\n"
       ";B[qd];W[dc];B[pq])");
-  EXPECT_EQ(Load(file), ";;;김철수 ;;이영희 ;;;2001-05-05;;;");
+  EXPECT_EQ(Load(file), ";;;김철수 ;;이영희 ;;3;2001-05-05;;;");
   EXPECT_EQ(table.OrderNum(), 3);
   EXPECT_EQ(table.StoneAt(16, 17)->StoneType(), stBlack);
 }

@@ -22,13 +22,13 @@ const moveShown = async (page) => Number((await boardLabel(page, '#v')).match(/^
 test('the stepping actions by mouse, each with its hint', async (t) => {
   const page = await openGame(t);
   const steps = [
-    ['ActionGoNext', '다음수로 이동', 101],
-    ['ActionGoPrev', '이전수로 이동', 100],
-    ['ActionGoLast', '끝수로 이동', 250],
-    ['ActionGoNext', '다음수로 이동', 250],
-    ['ActionGoFirst', '첫수로 이동', 1],
-    ['ActionGoPrev', '이전수로 이동', 0],
-    ['ActionGoPrev', '이전수로 이동', 0],
+    ['ActionGoNext', 'Next move', 101],
+    ['ActionGoPrev', 'Previous move', 100],
+    ['ActionGoLast', 'Last move', 250],
+    ['ActionGoNext', 'Next move', 250],
+    ['ActionGoFirst', 'First move', 1],
+    ['ActionGoPrev', 'Previous move', 0],
+    ['ActionGoPrev', 'Previous move', 0],
   ];
   for (const [name, hint, move] of steps) {
     const button = page.locator(action(name));
@@ -38,7 +38,7 @@ test('the stepping actions by mouse, each with its hint', async (t) => {
   }
 });
 
-test('every bar action is reached with Tab and runs with Enter or Space', async (t) => {
+test('every bar action is reached from the keyboard and runs with Enter or Space', async (t) => {
   const page = await openGame(t);
   const names = await page.evaluate(() =>
     [...document.querySelector('#v').shadowRoot.querySelectorAll('button[data-action]')].map((b) => b.dataset.action),
@@ -46,15 +46,16 @@ test('every bar action is reached with Tab and runs with Enter or Space', async 
   for (const name of ['ActionGoFirst', 'ActionGoPrev', 'ActionAutoPlay', 'ActionGoTo', 'ActionGoNext', 'ActionGoLast', 'ActionUserBoard']) {
     assert.ok(names.includes(name), name);
   }
-  // Tab from the board canvas walks the bar from its first button.
+  // Tab from the board canvas reaches the bar at its first button; the arrow keys walk it.
   await page.locator('#v canvas[part="board"]').first().focus();
+  await page.keyboard.press('Tab');
   const reached = [];
   for (let i = 0; i < 12; ++i) {
-    await page.keyboard.press('Tab');
     reached.push(await page.evaluate(() => document.querySelector('#v').shadowRoot.activeElement?.dataset?.action));
+    await page.keyboard.press('ArrowRight');
   }
   for (const name of ['ActionGoFirst', 'ActionGoPrev', 'ActionGoNext', 'ActionGoLast']) {
-    assert.ok(reached.includes(name), `${name} is not reached with Tab: ${reached}`);
+    assert.ok(reached.includes(name), `${name} is not reached with the arrow keys: ${reached}`);
   }
   await page.locator(action('ActionGoNext')).focus();
   await page.keyboard.press('Enter');
@@ -80,11 +81,11 @@ test('automatic play steps on its timer, stops at the end, and follows the track
     { timeout: 2000 },
   );
   const track = page.locator('#v input[type="range"]');
-  assert.equal(await track.getAttribute('title'), '0.5초 자동보기');
+  assert.equal(await track.getAttribute('title'), 'Automatic play, 0.5 s a move');
   await track.focus();
   await page.keyboard.press('End');
   assert.equal(await track.inputValue(), '5');
-  assert.equal(await track.getAttribute('title'), '10.0초 자동보기');
+  assert.equal(await track.getAttribute('title'), 'Automatic play, 10.0 s a move');
   // At ten seconds a step, nothing moves within a second.
   await setProperty(page, '#v', 'OrderNo', 10);
   await page.locator(action('ActionAutoPlay')).click();
@@ -116,10 +117,10 @@ test('a right click opens the popup menu, whose items run the actions', async (t
   const items = await menu.locator('[role="menuitem"]').allTextContents();
   assert.deepEqual(
     items.map((item) => item.trim()),
-    ['첫수로 이동', '이전수로 이동', '수순 자동진행', '임의수로 이동', '다음수로 이동', '끝수로 이동',
-      '사용자 기보 놓아보기', '기보파일 불러오기', '기보파일 붙여넣기'],
+    ['First move', 'Previous move', 'Play automatically', 'Go to move', 'Next move', 'Last move',
+      'Try moves on a board of your own', 'Open a record file', 'Paste a record'],
   );
-  await menu.locator('[role="menuitem"]', { hasText: '끝수로 이동' }).click();
+  await menu.locator('[role="menuitem"]', { hasText: 'Last move' }).click();
   assert.equal(await moveShown(page), 250);
   await menu.waitFor({ state: 'hidden' });
 });
@@ -136,7 +137,7 @@ test('paste reads an OBJECT snippet from the clipboard into the viewer', async (
   await page.evaluate((text) => navigator.clipboard.writeText(text), snippet);
   const { x, y } = await cellPoint(page, '#v', 10, 10);
   await page.mouse.click(x, y, { button: 'right' });
-  await page.locator('#v [role="menuitem"]', { hasText: '기보파일 붙여넣기' }).click();
+  await page.locator('#v [role="menuitem"]', { hasText: 'Paste a record' }).click();
   await page.waitForFunction(() =>
     document.querySelector('#v').shadowRoot.querySelector('canvas[part="board"]').getAttribute('aria-label')?.includes('of 250'),
   );
@@ -148,7 +149,7 @@ test('where the browser refuses the clipboard, a paste event on the board serves
   const page = await env.open(t, viewer);
   const { x, y } = await cellPoint(page, '#v', 10, 10);
   await page.mouse.click(x, y, { button: 'right' });
-  await page.locator('#v [role="menuitem"]', { hasText: '기보파일 붙여넣기' }).click();
+  await page.locator('#v [role="menuitem"]', { hasText: 'Paste a record' }).click();
   assert.match(await boardLabel(page, '#v'), /^Move 0 of 0/);
   await page.evaluate((record) => {
     const canvas = document.querySelector('#v').shadowRoot.querySelector('canvas[part="board"]');

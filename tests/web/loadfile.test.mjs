@@ -2,8 +2,8 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
-import { boardLabel, getProperty, useBrowser } from './harness/browser.mjs';
-import { sampleGame, samplesDir } from './harness/records.mjs';
+import { boardLabel, cellPoint, getProperty, useBrowser } from './harness/browser.mjs';
+import { sampleGame, sampleOpening, samplesDir } from './harness/records.mjs';
 import { openDialogs, shownTexts } from './harness/shadow.mjs';
 
 const env = useBrowser();
@@ -43,12 +43,41 @@ test('LoadFile reads every sample format; games give the sample game, diagrams t
   }
 });
 
-test('the code page 949 SGF shows its Korean game facts', async (t) => {
+test('an SGF file fills the info boxes with its facts, round, result and move count', async (t) => {
   const page = await env.open(t, viewer);
-  assert.equal(await loadFile(page, '../samples/sample-cp949.sgf'), null);
-  const texts = await shownTexts(page, '#v');
-  for (const fact of ['제1회 돌미라배 기념 대국', '김흑돌 5단', '이백돌 6단', '2026-12-16']) {
-    assert.ok(texts.includes(fact), fact);
+  const boxes = {
+    EditName: '제1회 돌미라배 기념 대국',
+    EditStep: '결승',
+    EditBlack: '김흑돌 5단',
+    EditWhite: '이백돌 6단',
+    EditTTime: '250',
+    EditDate: '2026-12-16',
+    EditResult: 'W+R',
+  };
+  for (const name of ['sample.sgf', 'sample-cp949.sgf']) {
+    assert.equal(await loadFile(page, `../samples/${name}`), null);
+    const shown = await page.evaluate(
+      (names) => Object.fromEntries(names.map((box) => [box, document.querySelector('#v').shadowRoot.querySelector(`[data-name="${box}"]`).value])),
+      Object.keys(boxes),
+    );
+    assert.deepEqual(shown, boxes, name);
+  }
+});
+
+test('a file named by src shows in view mode, where a click steps; LoadFile keeps edit mode', async (t) => {
+  // Five moves, none of them on the third point of the last column's side.
+  env.server.setPage('/test/five.bdw', sampleOpening(5), { type: 'application/octet-stream' });
+  const panel = 'style="width:576px;height:379px"';
+  const cases = [
+    ['src', `<dolmira-viewer id="v" src="/test/five.bdw" move="2" ${panel}></dolmira-viewer>`, /^Move 3 of 5/],
+    ['LoadFile', `<dolmira-viewer id="v" ${panel}></dolmira-viewer>`, /^Move 6 of 6/],
+  ];
+  for (const [how, body, after] of cases) {
+    const page = await env.open(t, body);
+    if (how === 'LoadFile') assert.equal(await loadFile(page, '/test/five.bdw'), null);
+    const { x, y } = await cellPoint(page, '#v', 3, 17);
+    await page.mouse.click(x, y);
+    assert.match(await boardLabel(page, '#v'), after, how);
   }
 });
 
@@ -89,7 +118,7 @@ test('a file that is no record shows the reader\'s message box and the viewer go
   const page = await env.open(t, viewer);
   env.server.setPage('/test/junk.bdl', 'not a record file at all', { type: 'application/octet-stream' });
   env.server.setPage('/test/notes.txt', 'text', { type: 'text/plain' });
-  for (const [name, message] of [['/test/junk.bdl', '기보 화일이 아닙니다.'], ['/test/notes.txt', '아직 지원되지 않는 파일 형식입니다']]) {
+  for (const [name, message] of [['/test/junk.bdl', 'This is not a record file.'], ['/test/notes.txt', 'Records of this format cannot be read yet.']]) {
     await loadFile(page, name);
     const dialogs = await openDialogs(page, '#v');
     assert.equal(dialogs.length, 1, name);

@@ -46,8 +46,8 @@ async function cellCentre(page, column, row) {
 test('a user board window: moves tried in it, Del takes the last back', async (t) => {
   const page = await openUserBoard(t);
   const board = page.locator(windows).last();
-  assert.match(await board.locator('.dolmira-titlebar').textContent(), /사용자 기보/);
-  await board.locator('button', { hasText: '놓아보기' }).click();
+  assert.match(await board.locator('.dolmira-titlebar').textContent(), /Your board/);
+  await board.locator('button', { hasText: 'Try' }).click();
   const empty = await cellCentre(page, 10, 4);
   await page.mouse.click(empty.x, empty.y);
   const played = await cellCentre(page, 10, 4);
@@ -94,4 +94,28 @@ test('removing the element raises OnDestroy and closes its user board windows', 
   assert.equal(left, 0);
   assert.deepEqual(log.filter((entry) => entry.startsWith('OnDestroy')), ['OnDestroy 6']);
   assert.ok(!log.some((entry) => entry.startsWith('OnCreate')));
+});
+
+test('at device pixel ratio 2 a user board window\'s board is drawn at device pixels', async (t) => {
+  for (const dpr of [1, 2]) {
+    const page = await env.open(t, viewer, { width: 1200, height: 900, dpr });
+    await setProperty(page, '#v', 'DATA', sampleOpening(30));
+    await page.locator('#v button[data-action="ActionUserBoard"]').click();
+    const canvas = page.locator(`${windows} canvas[part="board"]`);
+    await canvas.waitFor();
+    const size = await canvas.evaluate((element) => {
+      const box = element.getBoundingClientRect();
+      return [element.width, element.height, box.width, box.height];
+    });
+    assert.deepEqual(size, [500 * dpr, 500 * dpr, 500, 500], `dpr ${dpr}`);
+  }
+});
+
+test('the try button shows down once the window tries moves out', async (t) => {
+  const page = await openUserBoard(t);
+  const tryButton = page.locator(`${windows} [data-name="BtnUserBoard"]`);
+  assert.equal(await tryButton.getAttribute('aria-pressed'), 'false');
+  await tryButton.click();
+  assert.equal(await tryButton.getAttribute('aria-pressed'), 'true');
+  assert.equal(await page.locator(`${windows} select`).evaluate((select) => select.selectedOptions[0].textContent), 'Off');
 });

@@ -125,13 +125,13 @@ TEST_F(WebViewerTest, TheHostsAnswerToAKeyIsWhatTheBoardProcesses) {
 TEST_F(WebViewerTest, ALoadedFileIsReadFromMemoryUnderItsOwnName) {
   const std::vector<std::string> before = RootEntries();
   const val done =
-      viewer->LoadBytes("games/final.sgf", Bytes("(;GM[1]SZ[19];B[dd];W[pp];B[dp])"), true);
+      viewer->LoadBytes("games/final.sgf", Bytes("(;GM[1]SZ[19];B[dd];W[pp];B[dp])"), true, false);
   EXPECT_TRUE(done["ok"].as<bool>());
   EXPECT_EQ(Board()["orderNum"].as<int>(), 3);
   EXPECT_EQ(RootEntries(), before) << "the load wrote to the module's file system";
 
   // A name whose extension no reader knows: the message box, and no failure.
-  EXPECT_TRUE(viewer->LoadBytes("notes.txt", Bytes("hello"), true)["ok"].as<bool>());
+  EXPECT_TRUE(viewer->LoadBytes("notes.txt", Bytes("hello"), true, false)["ok"].as<bool>());
   const val out = Flush();
   ASSERT_EQ(Length(out["messages"]), 1);
   EXPECT_EQ(out["messages"][0]["kind"].as<std::string>(), "warning");

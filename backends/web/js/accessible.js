@@ -3,12 +3,6 @@
 // in the page's language (Korean or English).
 const COLUMN_LETTERS = 'ABCDEFGHJKLMNOPQRST';
 
-export function pageIsKorean(element) {
-  const scope = element.closest('[lang]');
-  const language = (scope && scope.lang) || document.documentElement.lang || navigator.language;
-  return /^ko\b/i.test(language || '');
-}
-
 export function describeBoard(board, korean) {
   const point = board.x > 0 && board.y > 0 && board.x <= board.boardSize && board.y <= board.boardSize
     ? `${COLUMN_LETTERS[board.x - 1]}${board.boardSize - board.y + 1}` : '';

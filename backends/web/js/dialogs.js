@@ -1,17 +1,19 @@
 // Modal forms of the core (go-to, stone edit) and message boxes, as <dialog> elements.
+import { localText, ownText } from './texts.js';
 import { FormView } from './widgets.js';
 
-export function titleBar(text, onClose) {
+// The heading of a dialog or window: its title, and a button that closes it.
+export function titleBar(text, onClose, korean) {
   const bar = document.createElement('div');
   bar.className = 'dolmira-titlebar';
-  const title = document.createElement('span');
+  const title = document.createElement('h2');
   title.className = 'dolmira-title';
   title.textContent = text;
   const close = document.createElement('button');
   close.type = 'button';
   close.className = 'dolmira-close';
   close.textContent = '×';
-  close.setAttribute('aria-label', '닫기');
+  close.setAttribute('aria-label', ownText('close', korean));
   close.addEventListener('click', onClose);
   bar.append(title, close);
   return { bar, title };
@@ -20,14 +22,20 @@ export function titleBar(text, onClose) {
 // A modal form: Enter and Esc go to the core as keys of the focused widget, which answers
 // them as the form's default and cancel buttons do.
 export class DialogView {
-  constructor(description, act, root) {
-    this.form = new FormView(description, act);
+  constructor(description, act, root, korean) {
+    this.form = new FormView(description, act, korean);
+    this.korean = korean;
     this.dialog = document.createElement('dialog');
     this.dialog.className = 'dolmira-dialog';
     this.dialog.dataset.form = description.name;
-    this.dialog.setAttribute('aria-label', description.text);
-    const { bar, title } = titleBar(description.text, () => act('', 'key', 27));
+    const text = localText(description.text, korean());
+    this.dialog.setAttribute('aria-label', text);
+    const { bar, title } = titleBar(text, () => act('', 'key', 27), korean());
     this.title = title;
+    // The form's designed size counts the frame and title of a window of the system, which the
+    // dialog draws in its own way: the form ends below its lowest widget.
+    const bottom = Math.max(0, ...description.children.map((child) => child.top + child.height));
+    if (bottom > 0) this.form.root.style.height = `${bottom + 10}px`;
     this.dialog.append(bar, this.form.root);
     const keyOf = { Enter: 13, Escape: 27 };
     this.dialog.addEventListener('keydown', (event) => {
@@ -53,9 +61,11 @@ export class DialogView {
     if (state.name) {
       this.form.update(state);
     } else {
-      this.title.textContent = state.text;
+      this.title.textContent = localText(state.text, this.korean());
     }
   }
+
+  contains(element) { return this.dialog.contains(element); }
 
   remove() {
     if (this.dialog.open) this.dialog.close();
@@ -65,12 +75,13 @@ export class DialogView {
 
 const MESSAGE_ICONS = { information: 'i', warning: '!', error: '×' };
 
-// A message box with an OK button; several wait their turn.
-export function showMessageBox(root, message, caption) {
+// A message box with an OK button, in the page's language (`korean`); several wait their turn.
+// Closed, it gives the focus back to `returnTo`.
+export function showMessageBox(root, message, caption, korean, returnTo) {
   const dialog = document.createElement('dialog');
   dialog.className = 'dolmira-message';
   dialog.setAttribute('role', message.kind === 'information' ? 'dialog' : 'alertdialog');
-  const { bar } = titleBar(caption, () => dialog.close());
+  const { bar } = titleBar(caption, () => dialog.close(), korean);
   const body = document.createElement('div');
   body.className = 'dolmira-message-body';
   const icon = document.createElement('div');
@@ -79,18 +90,21 @@ export function showMessageBox(root, message, caption) {
   icon.setAttribute('aria-hidden', 'true');
   const text = document.createElement('div');
   text.className = 'dolmira-message-text';
-  text.textContent = message.text;
+  text.textContent = localText(message.text, korean);
   body.append(icon, text);
   const buttons = document.createElement('div');
   buttons.className = 'dolmira-message-buttons';
   const ok = document.createElement('button');
   ok.type = 'button';
-  ok.textContent = '확인';
+  ok.textContent = ownText('ok', korean);
   ok.addEventListener('click', () => dialog.close());
   buttons.append(ok);
   dialog.append(bar, body, buttons);
-  dialog.setAttribute('aria-label', message.text);
-  dialog.addEventListener('close', () => dialog.remove());
+  dialog.setAttribute('aria-label', text.textContent);
+  dialog.addEventListener('close', () => {
+    dialog.remove();
+    if (returnTo && returnTo.isConnected) returnTo.focus({ preventScroll: true });
+  });
   root.append(dialog);
   dialog.showModal();
   ok.focus();

@@ -18,7 +18,9 @@ function wellFormed(value) {
 }
 
 class DolmiraViewer extends HTMLElement {
-  static get observedAttributes() { return ['src', 'info', 'data', 'options', 'move', 'width', 'height']; }
+  static get observedAttributes() {
+    return ['src', 'info', 'data', 'options', 'move', 'width', 'height', 'large-targets'];
+  }
 
   #shadow;
   #effects;
@@ -47,8 +49,8 @@ class DolmiraViewer extends HTMLElement {
   #resizeObserver = null;
   #ratioQuery = null;
   #ratioChanged = null;
-  #width = 0;
-  #height = 0;
+  #coreWidth = 0;
+  #coreHeight = 0;
   #ratio = 0;
 
   constructor() {
@@ -94,6 +96,10 @@ class DolmiraViewer extends HTMLElement {
       this.style[name] = size;
       return;
     }
+    if (name === 'large-targets') {
+      this.#followSize();
+      return;
+    }
     if (value === null) return;
     if (name === 'src') {
       if (this.#viewer) this.#loadSource(value);
@@ -112,7 +118,7 @@ class DolmiraViewer extends HTMLElement {
   }
 
   LoadFile(name) {
-    return this.#loadFile(String(name ?? ''));
+    return this.#loadFile(String(name ?? ''), null, false);
   }
 
   // The node shown of the record's game tree: its comment ("" without one, and for a record
@@ -214,16 +220,19 @@ class DolmiraViewer extends HTMLElement {
     return [width, height];
   }
 
+  // Lays the panel out for the element's size (see panel_layout.js) and gives the core the
+  // panel's size, when it changed.
   #followSize() {
     if (!this.#viewer) return;
     const [width, height] = this.#size();
     this.#effects.comments.fit(width);
     const ratio = window.devicePixelRatio || 1;
-    if (width === this.#width && height === this.#height && ratio === this.#ratio) return;
-    this.#width = width;
-    this.#height = height;
+    const [coreWidth, coreHeight] = this.#effects.fit(width, height, this.hasAttribute('large-targets'));
+    if (coreWidth === this.#coreWidth && coreHeight === this.#coreHeight && ratio === this.#ratio) return;
+    this.#coreWidth = coreWidth;
+    this.#coreHeight = coreHeight;
     this.#ratio = ratio;
-    this.#viewer.resize(width, height, ratio);
+    this.#viewer.resize(coreWidth, coreHeight, ratio);
     this.#flush();
   }
 
@@ -276,9 +285,10 @@ class DolmiraViewer extends HTMLElement {
     if (!result.ok) throw new Error(result.message);
   }
 
-  // Loads the file `name` names, relative to the page. Resolves to false when `signal` aborted
-  // the load before the file reached the viewer, true once it did.
-  async #loadFile(name, signal) {
+  // Loads the file `name` names, relative to the page, then leaves the board in view mode when
+  // `view`. Resolves to false when `signal` aborted the load before the file reached the viewer,
+  // true once it did.
+  async #loadFile(name, signal, view) {
     if (!this.#viewer) await (this.#starting || this.ready);
     const url = new URL(name, document.baseURI);
     const fileName = decodeURIComponent(url.pathname.split('/').pop() || name);
@@ -291,20 +301,21 @@ class DolmiraViewer extends HTMLElement {
     }
     if (signal && signal.aborted) return false;
     if (!this.#viewer) throw new Error(`${name}: the viewer left the page`);
-    const result = this.#viewer.loadBytes(fileName, bytes, true);
+    const result = this.#viewer.loadBytes(fileName, bytes, true, view);
     this.#flush();
     if (!result.ok) throw new Error(result.message);
     return true;
   }
 
-  // A file named by `src` shows its own move once loaded; a `move` attribute beside it wins.
+  // A file named by `src` shows its own move once loaded, in view mode as DATA shows a record (a
+  // click steps); a `move` attribute beside it wins.
   // Values of `src` are shown in the order they were set: a new one stops the load of the one
   // before, whose file then never replaces it, however late it arrives.
   #loadSource(src) {
     if (this.#sourceLoad) this.#sourceLoad.abort();
     const load = new AbortController();
     this.#sourceLoad = load;
-    const loading = this.#loadFile(src, load.signal)
+    const loading = this.#loadFile(src, load.signal, true)
       .then((loaded) => {
         const move = this.getAttribute('move');
         if (loaded && move !== null && this.#viewer) this.OrderNo = Number(move);
@@ -331,9 +342,10 @@ class DolmiraViewer extends HTMLElement {
     this.dispatchEvent(new ErrorEvent('error', { message, error: new Error(message) }));
   }
 
-  // Applies what the core did in the calls since the last flush.
+  // Applies what the core did in the calls since the last flush; the info panel shown or hidden
+  // may change the layout.
   #flush() {
-    if (this.#viewer) this.#effects.apply(this.#viewer.flush());
+    if (this.#viewer && this.#effects.apply(this.#viewer.flush())) this.#followSize();
   }
 }
 

@@ -1,4 +1,7 @@
-// The page's copy of a form's widgets. Every text is set as text, never as markup.
+// The page's copy of a form's widgets. Every text is set as text, never as markup, in the page's
+// language.
+import { boxName, localText, ownText } from './texts.js';
+
 export const CSS_CURSORS = { pointer: 'pointer', wait: 'wait', default: 'default' };
 
 export function pictureCanvas(picture, scale = 1) {
@@ -14,11 +17,14 @@ export function pictureCanvas(picture, scale = 1) {
 }
 
 // The widgets of one form: built from its description, updated from changed states, and
-// reporting the user's work to `act(name, verb, argument)`.
+// reporting the user's work to `act(name, verb, argument)`; `korean()` tells whether the page
+// reads Korean.
 export class FormView {
-  constructor(description, act) {
+  constructor(description, act, korean) {
     this.id = description.id;
+    this.formName = description.name;
     this.act = act;
+    this.korean = korean;
     this.elements = new Map();
     this.root = document.createElement('div');
     this.root.className = 'dolmira-form';
@@ -109,6 +115,11 @@ export class FormView {
     }
   }
 
+  // The widget's text `text` in the page's language.
+  text(d, text) {
+    return localText(text, this.korean(), `${this.formName}/${d.name}`);
+  }
+
   // Applies a description or a changed state to the widget's element.
   apply(element, d) {
     const entry = this.elements.get(d.name);
@@ -118,30 +129,34 @@ export class FormView {
     element.style.width = `${d.width}px`;
     element.style.height = `${d.height}px`;
     element.hidden = !d.visible;
-    if (d.hint) element.title = d.hint; else element.removeAttribute('title');
+    const hint = this.text(d, d.hint);
+    if (hint) element.title = hint; else element.removeAttribute('title');
+    const korean = this.korean();
     switch (d.kind) {
       case 'label':
-        element.textContent = d.text;
+        element.textContent = this.text(d, d.text);
         break;
       case 'textbox':
         if (element.value !== d.text) element.value = d.text;
         element.readOnly = d.readOnly;
         element.disabled = !d.enabled;
         if (d.maxLength > 0) element.maxLength = d.maxLength;
-        element.setAttribute('aria-label', d.name.replace(/^Edit/, ''));
+        this.name(element, d, boxName(`${this.formName}/${d.name}`, korean) || hint);
         break;
       case 'spin':
         element.min = String(d.min);
         element.max = String(d.max);
         if (element.value !== d.text) element.value = d.text;
         element.disabled = !d.enabled;
+        this.name(element, d, boxName(`${this.formName}/${d.name}`, korean) || hint);
         break;
       case 'button': {
         element.disabled = !d.enabled || !d.actionEnabled;
         const caption = element.querySelector('.dolmira-caption');
-        caption.textContent = d.picture ? d.text.trim() : d.text;
+        const text = this.text(d, d.text);
+        caption.textContent = d.picture ? text.trim() : text;
         caption.hidden = !caption.textContent || (d.picture && d.width < 40);
-        element.setAttribute('aria-label', d.hint || d.text.trim() || d.name);
+        this.name(element, d, hint || text.trim());
         if (d.toggle) element.setAttribute('aria-pressed', String(d.down));
         break;
       }
@@ -150,7 +165,7 @@ export class FormView {
         element.max = String(d.max);
         element.value = String(d.position);
         element.disabled = !d.enabled;
-        element.setAttribute('aria-label', d.hint || d.name);
+        this.name(element, d, hint);
         break;
       case 'combo':
         this.fillCombo(element, d);
@@ -160,11 +175,19 @@ export class FormView {
     }
   }
 
+  // The accessible name of a widget: `name`, or the widget's own name where it has none.
+  name(element, d, name) {
+    element.setAttribute('aria-label', name || d.name);
+  }
+
   fillCombo(element, d) {
     element.disabled = !d.enabled;
-    element.setAttribute('aria-label', d.hint || d.name);
+    this.name(element, d, this.text(d, d.hint));
     if (element.tagName === 'SELECT') {
-      element.replaceChildren(new Option('', ''), ...d.items.map((item) => new Option(item, item)));
+      // The one list of this kind holds the speeds of automatic play: none chosen is "off".
+      const none = new Option(ownText('autoPlayOff', this.korean()), '');
+      none.hidden = true;
+      element.replaceChildren(none, ...d.items.map((item) => new Option(item, item)));
       element.selectedIndex = d.itemIndex + 1;
       return;
     }

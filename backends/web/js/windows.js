@@ -1,19 +1,22 @@
-// The user board windows: in-page windows with a title bar to drag them by, a close button, the
-// core's bar and their own board. They stay inside the viewport.
+// The user board windows: in-page windows with a heading to drag them by, a close button, the
+// core's bar and their own board. They stay inside the viewport; Escape closes them.
 import { BoardView } from './board_view.js';
 import { titleBar } from './dialogs.js';
+import { localText } from './texts.js';
 import { FormView } from './widgets.js';
 
 export class WindowView {
-  constructor(description, act, root, offset) {
-    this.form = new FormView(description, act);
+  constructor(description, act, root, offset, korean) {
+    this.form = new FormView(description, act, korean);
+    this.korean = korean;
     this.element = document.createElement('div');
     this.element.className = 'dolmira-window';
     this.element.dataset.window = 'user-board';
     this.element.tabIndex = -1;
     this.element.setAttribute('role', 'dialog');
-    this.element.setAttribute('aria-label', description.text);
-    const { bar, title } = titleBar(description.text, () => act('', 'close'));
+    const text = localText(description.text, korean());
+    this.element.setAttribute('aria-label', text);
+    const { bar, title } = titleBar(text, () => act('', 'close'), korean());
     this.title = title;
     for (const panel of this.form.root.children) {
       if (panel.tagName === 'DIV') panel.classList.add('dolmira-panel-bar');
@@ -23,15 +26,22 @@ export class WindowView {
     this.canvas.tabIndex = 0;
     this.canvas.setAttribute('role', 'img');
     const board = description.board;
+    // The board lies in the flow below the bar, so that on a screen narrower than the window it
+    // shrinks with it. The form's designed size counts a frame this window draws differently:
+    // the client area ends below the board.
     this.canvas.style.left = `${board.left}px`;
-    this.canvas.style.top = `${board.top}px`;
-    // The form's designed size counts a frame this window draws differently: the client area
-    // ends below the board.
-    this.form.root.style.height = `${board.top + board.height + 4}px`;
+    this.canvas.style.marginTop = `${board.top}px`;
+    this.canvas.style.marginBottom = '4px';
+    this.form.root.style.height = 'auto';
     this.form.root.prepend(this.canvas);
     this.view = new BoardView(this.canvas);
     this.element.append(bar, this.form.root);
     this.element.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        act('', 'close');
+        return;
+      }
       if (event.key !== 'Delete' || event.target.tagName === 'INPUT') return;
       event.preventDefault();
       act('', 'key', 46);
@@ -78,9 +88,17 @@ export class WindowView {
     if (state.name) {
       this.form.update(state);
     } else {
-      this.title.textContent = state.text;
+      this.title.textContent = localText(state.text, this.korean());
     }
   }
+
+  // The try button is down while the window's board tries moves out (`trying`).
+  showTrying(trying) {
+    const button = this.form.element('BtnUserBoard');
+    if (button) button.setAttribute('aria-pressed', String(trying));
+  }
+
+  contains(element) { return this.element.contains(element); }
 
   remove() { this.element.remove(); }
 }
