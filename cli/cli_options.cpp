@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "formats/record_formats.h"
@@ -138,14 +139,21 @@ platform::Rect ParseView(const std::string& text) {
   const std::vector<int> v = ParseInts(text, ',', "--view");
   if (v.size() != 4) throw UsageError("--view wants C1,R1,C2,R2, not " + text);
   for (const int value : v) {
-    if (value < 1 || value > 20) throw UsageError("--view counts lines 1 to 20, not " + text);
+    if (value < 1 || value > 19) throw UsageError("--view counts lines 1 to 19, not " + text);
+  }
+  if (v[0] > v[2] || v[1] > v[3]) {
+    throw UsageError(
+        "--view wants the left column and the top row first (C1 <= C2, R1 <= R2), "
+        "not " +
+        text);
   }
   return {v[0], v[1], v[2], v[3]};
 }
 
 // The text values of the command line, turned into Options once CLI11 has read them.
 struct RawValues {
-  std::optional<std::string> size, range, view, to, board, stones, format, name;
+  std::optional<std::string> size, range, view, to, board, stones, format, name, coordinates, notes;
+  std::optional<unsigned> jobs;
 };
 
 void AddCommonOptions(CLI::App& command, Options& options, RawValues& raw) {
@@ -165,6 +173,11 @@ void AddCommonOptions(CLI::App& command, Options& options, RawValues& raw) {
   command.add_flag("-q,--quiet", options.quiet,
                    "print only failures: no progress or notes, and a summary only when outputs "
                    "were skipped");
+  command
+      .add_option("-j,--jobs", raw.jobs,
+                  "work on N records at once (default: the number of processors); outputs and "
+                  "messages stay in the order of the records")
+      ->type_name("N");
 }
 
 void AddOutputOptions(CLI::App& command, Options& options, RawValues& raw, const char* what) {
@@ -194,9 +207,14 @@ void AddRenderOptions(CLI::App& render, Options& options, RawValues& raw) {
   render
       .add_option("--range", raw.range,
                   "a diagram of moves N to M: the position at M with numbers from N; moves "
-                  "played on a point taken in the diagram are listed as 'K at J' on "
-                  "standard error")
+                  "played on a point taken in the diagram are listed as 'K at J' (see --notes)")
       ->type_name("N-M");
+  render
+      .add_option("--notes", raw.notes,
+                  "where a diagram's 'K at J' notes go: under the board in the picture, on "
+                  "standard error, or nowhere (default picture; stderr with --viewer and "
+                  "--user-board)")
+      ->type_name("picture|stderr|none");
   render
       .add_option("--numbers-from", options.display.numbersFrom,
                   "number the stones from move N on only")
@@ -210,8 +228,15 @@ void AddRenderOptions(CLI::App& render, Options& options, RawValues& raw) {
   render.add_flag("--user-board", options.userBoard, "the user board window's picture");
   AddSwitch(render, "--numbers,!--no-numbers", options.display.numbers,
             "move numbers on stones (default on)");
-  AddSwitch(render, "--coordinates,!--no-coordinates", options.display.coordinates,
-            "coordinates around the board (default on; off with --viewer)");
+  render
+      .add_flag("--coordinates", raw.coordinates,
+                "coordinates on every side of the board, A to T without I and 1 at the bottom "
+                "(default, but off with --viewer); --coordinates design: the board's own ruler, "
+                "A to S and 1 at the top, right and bottom")
+      ->type_name("[design]");
+  render.add_flag_function(
+      "--no-coordinates", [&options](std::int64_t) { options.display.coordinates = false; },
+      "no coordinates");
   AddSwitch(render, "--marker,!--no-marker", options.display.marker,
             "the marker on the last move (default on)");
   render.add_option("--board", raw.board, "wood or plain board (default wood)")
@@ -228,8 +253,14 @@ void AddRenderOptions(CLI::App& render, Options& options, RawValues& raw) {
                   "an option string, applied before the switches (keys below)")
       ->type_name("TEXT");
   AddOutputOptions(render, options, raw,
-                   "the picture (.png), a folder for many, or - for standard output (default: "
-                   "NAME.png in the current folder; game N of a collection NAME-N.png)");
+                   "the picture (.png, .jpg or .webp), a folder for many, or - for standard "
+                   "output (default: NAME.png in the current folder; game N of a collection "
+                   "NAME-N.png)");
+  render
+      .add_option("--to", raw.to,
+                  "the format written into folders and to - (default png; jpg and webp are "
+                  "far smaller for the wood board)")
+      ->type_name("png|jpg|webp");
   render.footer(kOptionKeys);
 }
 
@@ -261,13 +292,43 @@ void Finish(Options& options, const RawValues& raw) {
   }
   if (options.viewer && options.userBoard) throw UsageError("give --viewer or --user-board");
   if (raw.to) {
-    if (*raw.to == "sgf")
-      options.convertTo = OutputFormat::Sgf;
-    else if (*raw.to == "bdw")
-      options.convertTo = OutputFormat::Bdw;
-    else
-      throw UsageError("--to is sgf or bdw, not " + *raw.to);
+    const bool render = options.command == Command::Render;
+    const auto format = [&](const char* name, OutputFormat to, bool forRender) {
+      if (*raw.to != name || render != forRender) return false;
+      options.outputTo = to;
+      return true;
+    };
+    if (!format("png", OutputFormat::Png, true) && !format("jpg", OutputFormat::Jpeg, true) &&
+        !format("webp", OutputFormat::Webp, true) && !format("sgf", OutputFormat::Sgf, false) &&
+        !format("bdw", OutputFormat::Bdw, false)) {
+      throw UsageError(std::string("--to is ") + (render ? "png, jpg or webp" : "sgf or bdw") +
+                       ", not " + *raw.to);
+    }
   }
+  if (raw.coordinates) {
+    if (*raw.coordinates != "true" && *raw.coordinates != "design") {
+      throw UsageError("--coordinates takes design or nothing, not " + *raw.coordinates);
+    }
+    if (options.display.coordinates) {
+      throw UsageError("give --coordinates or --no-coordinates");
+    }
+    options.display.coordinates = true;
+    options.display.rulerCoordinates = *raw.coordinates == "design";
+  }
+  if (raw.notes) {
+    if (*raw.notes == "picture")
+      options.notes = NotesPlace::Picture;
+    else if (*raw.notes == "stderr")
+      options.notes = NotesPlace::StandardError;
+    else if (*raw.notes == "none")
+      options.notes = NotesPlace::None;
+    else
+      throw UsageError("--notes is picture, stderr or none, not " + *raw.notes);
+  } else if (options.viewer || options.userBoard) {
+    options.notes = NotesPlace::StandardError;  // the panel's pictures keep their own layout
+  }
+  if (raw.jobs && *raw.jobs < 1) throw UsageError("--jobs counts from 1");
+  options.jobs = raw.jobs.value_or(std::max(1u, std::thread::hardware_concurrency()));
   if (raw.format) {
     options.format = "." + *raw.format;
     if (!IsRecordFileName(options.format)) {
@@ -348,11 +409,29 @@ OutputFormat OutputFormatOf(Command command, const std::string& fileName) {
   const std::string extension = FileExtension(fileName);
   if (command == Command::Render) {
     if (SameExtension(extension, ".png")) return OutputFormat::Png;
-    throw UsageError("render writes PNG pictures (.png), not " + fileName);
+    if (SameExtension(extension, ".jpg") || SameExtension(extension, ".jpeg"))
+      return OutputFormat::Jpeg;
+    if (SameExtension(extension, ".webp")) return OutputFormat::Webp;
+    throw UsageError("render writes PNG, JPEG and WebP pictures (.png, .jpg, .webp), not " +
+                     fileName);
   }
   if (SameExtension(extension, ".sgf")) return OutputFormat::Sgf;
   if (SameExtension(extension, ".bdw")) return OutputFormat::Bdw;
   throw UsageError("convert writes .sgf and .bdw files, not " + fileName);
+}
+
+// The arguments with "--coordinates design" joined into "--coordinates=design": the style is a
+// word of its own on the command line, where a switch of CLI11 takes a value only after "=".
+std::vector<std::string> JoinedStyles(int argc, const char* const* argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  for (std::size_t i = 0; i + 1 < arguments.size() && arguments[i] != "--"; ++i) {
+    if (arguments[i] == "--coordinates" && arguments[i + 1] == "design") {
+      arguments[i] += "=design";
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+  }
+  std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first
+  return arguments;
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -395,7 +474,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   help->add_option("command", topic, "render, text, info or convert")->type_name("COMMAND");
 
   try {
-    app.parse(argc, argv);
+    std::vector<std::string> arguments = JoinedStyles(argc, argv);
+    app.parse(arguments);
     if (help->parsed()) {
       if (!topic.empty() && !IsCommand(topic)) throw UsageError(UnknownCommand(topic));
       if (topic.empty() || topic == "help") {

@@ -18,13 +18,17 @@ class UsageError : public std::runtime_error {
 
 enum class Command { Render, Text, Info, Convert };
 
-// What a record is written as: a picture, or a record file of one of two formats.
-enum class OutputFormat { Png, Sgf, Bdw };
+// What a record is written as: a picture of one of three formats, or a record file of one of two.
+enum class OutputFormat { Png, Jpeg, Webp, Sgf, Bdw };
+
+// Where the "K at J" notes of a diagram go.
+enum class NotesPlace { Picture, StandardError, None };
 
 // The display switches of render. Absent values keep what the picture's board shows by itself.
 struct DisplayFlags {
   std::optional<bool> numbers;            // move numbers on stones
-  std::optional<bool> coordinates;        // the coordinate ruler
+  std::optional<bool> coordinates;        // the coordinates
+  bool rulerCoordinates = false;          // as the board's own ruler draws them
   std::optional<bool> marker;             // the last-move marker
   std::optional<bool> woodBoard;          // wood board, or a plain one
   std::optional<bool> stoneImages;        // stone pictures, or flat stones
@@ -45,17 +49,19 @@ struct Options {
   bool viewer = false;                      // the viewer panel's picture
   bool userBoard = false;                   // the user board window's picture
   DisplayFlags display;
-  std::optional<std::string> output;      // -o: a file, a folder, or "-" for standard output
-  std::optional<OutputFormat> convertTo;  // convert --to
-  std::optional<int> game;                // --game: only this game of each file (1 the first)
-  bool stemNames = false;                 // --name stem: outputs named without the input's
-                                          // extension where that collides with nothing
+  std::optional<std::string> output;     // -o: a file, a folder, or "-" for standard output
+  std::optional<OutputFormat> outputTo;  // --to
+  NotesPlace notes = NotesPlace::Picture;
+  std::optional<int> game;  // --game: only this game of each file (1 the first)
+  bool stemNames = false;   // --name stem: outputs named without the input's
+                            // extension where that collides with nothing
   bool recursive = false;
   bool force = false;
   bool update = false;   // replace outputs older than their input
   bool partial = false;  // read records cut short as far as they go
   bool quiet = false;
   bool json = false;
+  unsigned jobs = 1;  // records worked on at once
 };
 
 // The outcome of reading the command line: options to run, or a text already printed for

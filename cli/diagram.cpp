@@ -12,12 +12,12 @@ struct FirstStone {
 
 }  // namespace
 
-std::vector<std::string> ShowDiagram(ZBadukTable& table, int first, int last) {
+std::vector<DiagramNote> ShowDiagram(ZBadukTable& table, int first, int last) {
   table.SetOrderNo(last);
   const int size = table.BoardSize();
   std::array<std::array<FirstStone, ZBadukTable::kGridSize + 1>, ZBadukTable::kGridSize + 1>
       shown{};
-  std::vector<std::string> notes;
+  std::vector<DiagramNote> notes;
   for (const ZBadukMove& move : table.Moves()) {
     if (move.Kind != mkStone || move.MoveNo < first || move.MoveNo > last) continue;
     if (move.X < 1 || move.X > size || move.Y < 1 || move.Y > size) continue;  // a pass
@@ -25,7 +25,7 @@ std::vector<std::string> ShowDiagram(ZBadukTable& table, int first, int last) {
     if (point.color == stNone) {
       point = {move.Color, move.Number};
     } else {
-      notes.push_back(std::to_string(move.Number) + " at " + std::to_string(point.number));
+      notes.push_back({move.Number, move.Color, point.number, point.color});
     }
   }
   const bool sound = table.SoundEnabled();
@@ -43,6 +43,15 @@ std::vector<std::string> ShowDiagram(ZBadukTable& table, int first, int last) {
   }
   table.SetSoundEnabled(sound);
   return notes;
+}
+
+std::string NotesText(const std::vector<DiagramNote>& notes) {
+  std::string text;
+  for (const DiagramNote& note : notes) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(note.number) + " at " + std::to_string(note.at);
+  }
+  return text;
 }
 
 }  // namespace dolmira::cli

@@ -45,23 +45,36 @@ _dolmira() {
     --format) _dolmira_words "sgf mgt bdl bdt bdx bdw eps" "$cur"; return ;;
     --board) _dolmira_words "wood plain" "$cur"; return ;;
     --stones) _dolmira_words "images flat" "$cur"; return ;;
-    --to) _dolmira_words "sgf bdw" "$cur"; return ;;
+    --to)
+      if [[ "$command" == render ]]; then
+        _dolmira_words "png jpg webp" "$cur"
+      else
+        _dolmira_words "sgf bdw" "$cur"
+      fi
+      return ;;
+    --notes) _dolmira_words "picture stderr none" "$cur"; return ;;
+    --coordinates)
+      # A style, or the record that follows.
+      [[ "design" == "$cur"* ]] && COMPREPLY+=(design)
+      compopt -o filenames
+      _dolmira_records "$cur"
+      return ;;
     --name) _dolmira_words "full stem" "$cur"; return ;;
     -o|--output)
       mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       compopt -o filenames
       return ;;
-    --move|--range|--numbers-from|--size|--view|--options|--data|--game) return ;;
+    --move|--range|--numbers-from|--size|--view|--options|--data|--game|-j|--jobs) return ;;
   esac
 
-  local common="--help --recursive -r --format --game --partial --quiet -q"
+  local common="--help --recursive -r --format --game --partial --quiet -q --jobs -j"
   local writes="--output -o --force -f --update -u --name --data"
   local options
   case "$command" in
     render)
       options="$common $writes --move --range --numbers-from --size --viewer --user-board
                --numbers --no-numbers --coordinates --no-coordinates --marker --no-marker
-               --board --stones --view --options" ;;
+               --board --stones --view --options --notes --to" ;;
     text) options="$common --data" ;;
     info) options="$common --json" ;;
     convert) options="$common $writes --to" ;;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "board_picture.h"
 #include "board_settings.h"
 #include "diagram.h"
 #include "formats/conversion_error.h"
@@ -17,7 +18,9 @@
 #include "formats/sgf_writer.h"
 #include "game_info.h"
 #include "headless/headless_platform.h"
+#include "native/jpeg_file.h"
 #include "native/png_file.h"
+#include "native/webp_file.h"
 #include "render/table_painter.h"
 #include "text/byte_strings.h"
 #include "text/codec.h"
@@ -106,16 +109,53 @@ void CheckMove(const ZBadukTable& table, int move, const char* what) {
                            " (" + moves + ")");
 }
 
-RecordResult Render(const Options& options, const RecordSource& source,
+// A window that leaves lines of the record's board out of its edges, or reaches beyond them.
+void CheckView(const ZBadukTable& table, const std::optional<platform::Rect>& view) {
+  if (!view) return;
+  const int size = table.BoardSize();
+  if (view->Right <= size && view->Bottom <= size) return;
+  throw std::runtime_error("--view " + std::to_string(view->Left) + "," +
+                           std::to_string(view->Top) + "," + std::to_string(view->Right) + "," +
+                           std::to_string(view->Bottom) + " reaches beyond the record's board of " +
+                           std::to_string(size) + " lines");
+}
+
+// The picture in the file format asked for. JPEG and WebP at a quality that keeps numbers and
+// lines clean.
+std::string EncodePicture(const platform::Bitmap& picture, OutputFormat format) {
+  constexpr int kQuality = 90;
+  switch (format) {
+    case OutputFormat::Jpeg:
+      return native::EncodeJpeg(picture, kQuality);
+    case OutputFormat::Webp:
+      return native::EncodeWebp(picture, kQuality);
+    default:
+      return native::EncodePng(picture);
+  }
+}
+
+// How the board alone is labelled, from the switches given and the option string.
+Coordinates CoordinatesOf(const ZBadukTable& table, const DisplayFlags& display) {
+  if (!table.ShowRuller()) return Coordinates::None;
+  return display.rulerCoordinates ? Coordinates::Ruler : Coordinates::Around;
+}
+
+RecordResult Render(const Options& options, const RecordSource& source, OutputFormat format,
                     const OutputWanted& wanted) {
+  const Picture picture = PictureOf(options);
   ZBadukTable table;
-  table.SetPainter(std::make_unique<render::TablePainter>(table));
+  auto painter = std::make_unique<render::TablePainter>(table);
+  // The board alone is a picture read on its own, at any size; the panel's pictures keep its
+  // look.
+  if (picture == Picture::Board) painter->SetStyle({true, true, true});
+  table.SetPainter(std::move(painter));
   table.SetRecordTime(false);
-  ApplyBoardSettings(table, PictureOf(options));
+  ApplyBoardSettings(table, picture);
   if (options.size) table.SetSize(options.size->first, options.size->second);
   RecordResult result;
   result.notes = Load(table, source, options).notes;
   ApplyDisplayFlags(table, options.display);
+  CheckView(table, options.display.view);
 
   const int move = options.move.value_or(LastMove(table));
   CheckMove(table, move, "move");
@@ -128,16 +168,21 @@ RecordResult Render(const Options& options, const RecordSource& source,
     result.skipped = true;
     return result;
   }
+  std::vector<DiagramNote> notes;
   if (first) {
-    const std::vector<std::string> notes = ShowDiagram(table, *first, move);
-    if (!notes.empty()) {
-      std::string line = "moves " + std::to_string(*first) + "-" + std::to_string(move) + ": ";
-      for (std::size_t i = 0; i < notes.size(); ++i)
-        line += (i ? ", " : "") + notes[i];
-      result.notes.push_back(line);
+    notes = ShowDiagram(table, *first, move);
+    if (!notes.empty() && options.notes == NotesPlace::StandardError) {
+      result.notes.push_back("moves " + std::to_string(*first) + "-" + std::to_string(move) + ": " +
+                             NotesText(notes));
     }
   } else {
     table.SetOrderNo(move);
+  }
+  if (picture == Picture::Board) {
+    BoardPicture board{table.Width(), table.Height(), CoordinatesOf(table, options.display), {}};
+    if (options.notes == NotesPlace::Picture) board.notes = std::move(notes);
+    result.bytes = EncodePicture(PaintBoardPicture(table, board), format);
+    return result;
   }
   // The board is placed in its window only now: a board without a window paints nothing, so
   // the load and the moves above change cells without drawing each one, and the picture is
@@ -145,7 +190,7 @@ RecordResult Render(const Options& options, const RecordSource& source,
   headless::HeadlessSurface window;
   table.SetParent(&window);
   window.PaintNow(table);
-  result.bytes = native::EncodePng(*window.Screen());
+  result.bytes = EncodePicture(*window.Screen(), format);
   return result;
 }
 
@@ -214,7 +259,7 @@ RecordResult ProcessRecord(const Options& options, const RecordSource& source, O
   try {
     switch (options.command) {
       case Command::Render:
-        return Render(options, source, wanted);
+        return Render(options, source, format, wanted);
       case Command::Convert:
         return Convert(options, source, format, wanted);
       case Command::Text:

@@ -2,13 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "console.h"
+#include "drawing_tools.h"
 #include "input_format.h"
 #include "input_read.h"
 #include "input_walk.h"
@@ -29,6 +34,23 @@ struct Job {
   std::string outputPath;
 };
 
+// What became of one game of a job, made on any thread: nothing of it is written or told yet.
+struct GameWork {
+  RecordSource source;             // its bytes no longer held
+  std::string output;              // where its output goes; empty: standard output or none
+  bool replace = false;            // the output is to be replaced (--force, --update)
+  std::vector<std::string> skips;  // why its output was not wanted
+  RecordResult result;
+};
+
+// What became of one job, made on any thread; the runner tells and writes it in the order of the
+// jobs.
+struct FileWork {
+  std::string failure;  // the file could not be read
+  int count = 0;        // the games it holds
+  std::vector<GameWork> games;
+};
+
 struct Tally {
   std::size_t files = 0, games = 0;  // files whose games were read, and their games
   std::size_t read = 0, written = 0, skipped = 0, failed = 0;
@@ -42,6 +64,10 @@ const char* ExtensionOf(OutputFormat format) {
   switch (format) {
     case OutputFormat::Png:
       return ".png";
+    case OutputFormat::Jpeg:
+      return ".jpg";
+    case OutputFormat::Webp:
+      return ".webp";
     case OutputFormat::Sgf:
       return ".sgf";
     case OutputFormat::Bdw:
@@ -54,6 +80,10 @@ const char* NameOf(OutputFormat format) {
   switch (format) {
     case OutputFormat::Png:
       return "PNG";
+    case OutputFormat::Jpeg:
+      return "JPEG";
+    case OutputFormat::Webp:
+      return "WebP";
     case OutputFormat::Sgf:
       return "SGF";
     case OutputFormat::Bdw:
@@ -104,12 +134,14 @@ class Runner {
     for (const InputProblem& problem : inputs.problems)
       Fail(problem.path, problem.reason);
     const std::vector<Job> jobs = PlanJobs(inputs);
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-      if (many_) console_.Progress(i, jobs.size(), ShownName(jobs[i].name));
-      Do(jobs[i]);
-    }
+    DoAll(jobs);
     console_.ClearProgress();
     if (jobs.empty() && inputs.problems.empty()) Fail("", "no record files found");
+    if (!options_.quiet) {
+      std::sort(missingCharacters_.begin(), missingCharacters_.end());
+      if (std::string warning = MissingFontWarning(missingCharacters_); !warning.empty())
+        console_.Message("dolmira: " + warning);
+    }
     // Skipped outputs are told even under --quiet: the run did not do all it was asked.
     if (many_ && (!options_.quiet || tally_.skipped > 0)) Summary();
     FinishStandardOutput();
@@ -123,14 +155,14 @@ class Runner {
   OutputFormat Format() const {
     if (!folderMode_ && options_.output && *options_.output != "-") {
       const OutputFormat named = OutputFormatOf(options_.command, *options_.output);
-      if (options_.convertTo && *options_.convertTo != named) {
+      if (options_.outputTo && *options_.outputTo != named) {
         throw UsageError("-o " + *options_.output + " is a " + NameOf(named) +
-                         " file, but --to asks for " + NameOf(*options_.convertTo));
+                         " file, but --to asks for " + NameOf(*options_.outputTo));
       }
       return named;
     }
-    if (options_.command == Command::Render) return OutputFormat::Png;
-    return options_.convertTo.value_or(OutputFormat::Sgf);
+    if (options_.command == Command::Render) return options_.outputTo.value_or(OutputFormat::Png);
+    return options_.outputTo.value_or(OutputFormat::Sgf);
   }
 
   std::vector<Job> PlanJobs(const Inputs& inputs) {
@@ -218,12 +250,102 @@ class Runner {
     return false;
   }
 
-  // Reads the job's file once and does each game it holds (or the one --game names).
-  void Do(const Job& job) {
-    if (options_.data) {
-      RecordSource source{job.name, std::nullopt, 1, "", {}, options_.data};
-      DoGame(job, source);
+  // Works on the jobs, on as many threads as --jobs allows, and tells and writes what became of
+  // each in their order, as one thread would.
+  void DoAll(const std::vector<Job>& jobs) {
+    const std::size_t threads = std::min<std::size_t>(options_.jobs, jobs.size());
+    const bool drawing = options_.command == Command::Render;
+    if (threads <= 1) {
+      std::optional<DrawingTools> tools;
+      if (drawing) tools.emplace();
+      for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (many_) console_.Progress(i, jobs.size(), ShownName(jobs[i].name));
+        Tell(jobs[i], Work(jobs[i]));
+      }
+      if (tools) AddMissing(tools->MissingCharacters());
       return;
+    }
+    // Workers take the jobs in order, at most a few ahead of the one being told, so that the
+    // outputs waiting to be written stay few.
+    const std::size_t ahead = 2 * threads;
+    std::vector<std::optional<FileWork>> done(jobs.size());
+    std::size_t next = 0, told = 0;
+    bool stop = false;
+    std::mutex lock;
+    std::condition_variable changed;
+    const auto worker = [&] {
+      std::optional<DrawingTools> tools;
+      if (drawing) tools.emplace();
+      while (true) {
+        std::size_t i = 0;
+        {
+          std::unique_lock<std::mutex> held(lock);
+          changed.wait(held, [&] { return stop || next >= jobs.size() || next < told + ahead; });
+          if (stop || next >= jobs.size()) break;
+          i = next++;
+        }
+        FileWork work = Work(jobs[i]);
+        {
+          const std::lock_guard<std::mutex> held(lock);
+          done[i] = std::move(work);
+        }
+        changed.notify_all();
+      }
+      if (tools) {
+        const std::lock_guard<std::mutex> held(lock);
+        AddMissing(tools->MissingCharacters());
+      }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < threads; ++t)
+      workers.emplace_back(worker);
+    const auto finish = [&] {
+      {
+        const std::lock_guard<std::mutex> held(lock);
+        stop = true;
+      }
+      changed.notify_all();
+      for (std::thread& thread : workers)
+        thread.join();
+    };
+    try {
+      for (std::size_t i = 0; i < jobs.size(); ++i) {
+        FileWork work;
+        {
+          std::unique_lock<std::mutex> held(lock);
+          changed.wait(held, [&] { return done[i].has_value(); });
+          work = std::move(*done[i]);
+          done[i].reset();
+        }
+        if (many_) console_.Progress(i, jobs.size(), ShownName(jobs[i].name));
+        Tell(jobs[i], std::move(work));
+        {
+          const std::lock_guard<std::mutex> held(lock);
+          ++told;
+        }
+        changed.notify_all();
+      }
+    } catch (...) {
+      finish();
+      throw;
+    }
+    finish();
+  }
+
+  void AddMissing(const std::u16string& characters) {
+    for (const char16_t c : characters) {
+      if (missingCharacters_.find(c) == std::u16string::npos) missingCharacters_ += c;
+    }
+  }
+
+  // Reads the job's file once and works on each game it holds (or the one --game names). Runs on
+  // any thread: it reads the options and the plan and changes nothing of the runner.
+  FileWork Work(const Job& job) const {
+    FileWork work;
+    if (options_.data) {
+      work.count = 1;
+      work.games.push_back(WorkGame(job, {job.name, std::nullopt, 1, "", {}, options_.data}));
+      return work;
     }
     std::string bytes;
     std::string readName = job.path;
@@ -235,22 +357,63 @@ class Runner {
         bytes = ReadInputFile(job.path);
       }
     } catch (const std::exception& failure) {
-      Fail(job.name, failure.what());
-      return;
+      work.failure = failure.what();
+      return work;
     }
     const std::vector<std::string_view> games = GamesOf(readName, bytes);
-    const int count = static_cast<int>(games.size());
-    if (options_.game && *options_.game > count) {
-      Fail(job.name, "holds " + Counted(games.size(), "game", "games") + "; it has no game " +
+    work.count = static_cast<int>(games.size());
+    const int first = options_.game.value_or(1);
+    const int last = options_.game.value_or(work.count);
+    if (options_.game && *options_.game > work.count) return work;
+    if (last > first && options_.output && *options_.output == "-") return work;
+    for (int game = first; game <= last; ++game) {
+      RecordSource source;
+      source.name = work.count > 1 ? job.name + " (game " + std::to_string(game) + ")" : job.name;
+      if (job.path != "-") source.file = job.path;
+      source.game = game;
+      source.readName = readName;
+      source.bytes = games[static_cast<std::size_t>(game - 1)];
+      work.games.push_back(WorkGame(job, source));
+    }
+    return work;
+  }
+
+  GameWork WorkGame(const Job& job, RecordSource source) const {
+    GameWork work;
+    // The one game --game names goes to -o as given; into a folder it keeps its number.
+    const bool named = options_.game && options_.output && !folderMode_;
+    work.output = job.outputPath.empty() || named ? job.outputPath
+                                                  : NumberedPath(job.outputPath, source.game);
+    work.replace = options_.force;
+    work.result = ProcessRecord(options_, source, format_, [&] {
+      return work.output.empty() || Wanted(work.output, job.path, work.replace, work.skips);
+    });
+    source.bytes = {};
+    work.source = std::move(source);
+    return work;
+  }
+
+  // Tells and writes what became of the job, in the words of one thread doing it all.
+  void Tell(const Job& job, FileWork work) {
+    if (options_.data) {
+      TellGame(std::move(work.games.front()));
+      return;
+    }
+    if (!work.failure.empty()) {
+      Fail(job.name, work.failure);
+      return;
+    }
+    const std::size_t count = static_cast<std::size_t>(work.count);
+    if (options_.game && *options_.game > work.count) {
+      Fail(job.name, "holds " + Counted(count, "game", "games") + "; it has no game " +
                          std::to_string(*options_.game));
       return;
     }
     const int first = options_.game.value_or(1);
-    const int last = options_.game.value_or(count);
+    const int last = options_.game.value_or(work.count);
     if (last > first) {
       if (options_.output && *options_.output == "-") {
-        Fail(job.name,
-             "holds " + Counted(games.size(), "game", "games") + "; -o - takes one (--game N)");
+        Fail(job.name, "holds " + Counted(count, "game", "games") + "; -o - takes one (--game N)");
         return;
       }
       many_ = true;
@@ -258,15 +421,8 @@ class Runner {
     }
     ++tally_.files;
     tally_.games += static_cast<std::size_t>(last - first + 1);
-    for (int game = first; game <= last; ++game) {
-      RecordSource source;
-      source.name = count > 1 ? job.name + " (game " + std::to_string(game) + ")" : job.name;
-      if (job.path != "-") source.file = job.path;
-      source.game = game;
-      source.readName = readName;
-      source.bytes = games[static_cast<std::size_t>(game - 1)];
-      DoGame(job, source);
-    }
+    for (GameWork& game : work.games)
+      TellGame(std::move(game));
   }
 
   // The name standard input is read under: --format's, or the one its first bytes tell.
@@ -277,17 +433,13 @@ class Runner {
         "its first bytes name no record format; give --format (sgf, mgt, bdl, ...)");
   }
 
-  void DoGame(const Job& job, const RecordSource& source) {
-    // The one game --game names goes to -o as given; into a folder it keeps its number.
-    const bool named = options_.game && options_.output && !folderMode_;
-    const std::string output = job.outputPath.empty() || named
-                                   ? job.outputPath
-                                   : NumberedPath(job.outputPath, source.game);
+  void TellGame(GameWork work) {
+    const RecordSource& source = work.source;
+    const std::string& output = work.output;
     if (!output.empty() && OutputTaken(source.name, output)) return;
-    bool replace = options_.force;
-    const RecordResult result = ProcessRecord(options_, source, format_, [&] {
-      return output.empty() || Wanted(output, job.path, replace);
-    });
+    for (const std::string& skip : work.skips)
+      Skip(skip);
+    const RecordResult& result = work.result;
     if (!result.error.empty()) {
       // A failure's reason may quote the file's own bytes.
       Fail(source.name, ShownName(result.error));
@@ -305,7 +457,7 @@ class Runner {
       console_.Output(result.bytes);
       ++tally_.written;
     } else {
-      Write(source.name, output, result.bytes, replace);
+      Write(source.name, output, result.bytes, work.replace);
     }
   }
 
@@ -321,19 +473,21 @@ class Runner {
   }
 
   // Whether the output at `path` is to be made: it does not exist, or --force replaces it, or
-  // --update does since the input is newer (then `replace` is set). Else it is skipped.
-  bool Wanted(const std::string& path, const std::string& input, bool& replace) {
+  // --update does since the input is newer (then `replace` is set). Else it is skipped, and
+  // `skips` says why.
+  bool Wanted(const std::string& path, const std::string& input, bool& replace,
+              std::vector<std::string>& skips) const {
     if (options_.force || !PathExists(path)) return true;
     if (options_.update) {
       if (Newer(input, path)) {
         replace = true;
         return true;
       }
-      Skip(ShownName(path) + ": newer than its record; skipped (--force replaces it)");
+      skips.push_back(ShownName(path) + ": newer than its record; skipped (--force replaces it)");
       return false;
     }
-    Skip(ShownName(path) +
-         ": exists; skipped (--force replaces it, --update when its record is newer)");
+    skips.push_back(ShownName(path) +
+                    ": exists; skipped (--force replaces it, --update when its record is newer)");
     return false;
   }
 
@@ -397,6 +551,7 @@ class Runner {
   const fs::path workingFolder_ = fs::current_path();
   std::map<std::string, std::string> outputs_;
   std::set<fs::path> madeFolders_;
+  std::u16string missingCharacters_;  // that no installed font had, from every thread
 };
 
 }  // namespace

@@ -20,8 +20,8 @@ esac
 # Google Benchmark, which the presets configure even when only these two targets are built.
 packages=(
   build-essential cmake ninja-build googletest libgtest-dev libbenchmark-dev
-  libjpeg-dev libpng-dev libfreetype-dev libfontconfig-dev fonts-liberation fonts-liberation2
-  fonts-nanum emscripten nodejs libcli11-dev nlohmann-json3-dev help2man
+  libjpeg-dev libpng-dev libwebp-dev libfreetype-dev libfontconfig-dev fonts-liberation
+  fonts-liberation2 fonts-nanum emscripten nodejs libcli11-dev nlohmann-json3-dev help2man
 )
 
 # The tests: clang for the fuzz targets and the layout check, Chromium for the browser tests,

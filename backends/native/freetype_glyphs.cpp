@@ -18,6 +18,7 @@
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "platform/builtin_glyphs.h"
 #include "text/codec.h"
 
 namespace dolmira::native {
@@ -204,7 +205,8 @@ struct LineFont {
 
 // One character rendered: its glyph placed at pen position 0, and the advance it takes.
 struct RenderedChar {
-  bool drawn = false;  // false: the glyph failed to render and takes no place
+  bool drawn = false;    // false: the glyph failed to render and takes no place
+  bool missing = false;  // neither face has the character; its missing glyph is drawn
   PlacedGlyph glyph;
   FT_Pos advance = 0;
 };
@@ -235,11 +237,14 @@ RenderedChar RenderChar(const LineFont& line, char16_t c) {
     }
   }
   RenderedChar rendered;
+  rendered.missing = index == 0;
   if (FT_Set_Char_Size(face, line.emWidth, static_cast<FT_F26Dot6>(line.height) * 64, 72, 72) ==
           0 &&
       FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 &&
       FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
-    rendered = {true, Place(face->glyph, 0, line.ascent), face->glyph->advance.x};
+    rendered.drawn = true;
+    rendered.glyph = Place(face->glyph, 0, line.ascent);
+    rendered.advance = face->glyph->advance.x;
   }
   return rendered;
 }
@@ -262,6 +267,8 @@ struct FreeTypeGlyphRasterizer::Impl {
 
   FT_Library library = nullptr;
   FcConfig* config = nullptr;
+  std::u16string missing;
+  platform::BuiltinGlyphRasterizer builtin;  // for text no face can draw
   std::map<std::pair<std::string, int>, FT_Face> opened;
   std::map<std::string, Faces> byName;
 
@@ -303,6 +310,10 @@ struct FreeTypeGlyphRasterizer::Impl {
     }
     return byName.emplace(name, faces).first->second;
   }
+
+  void NoteMissing(const RenderedChar& rendered, char16_t c) {
+    if (rendered.missing && missing.find(c) == std::u16string::npos) missing += c;
+  }
 };
 
 FreeTypeGlyphRasterizer::FreeTypeGlyphRasterizer() : impl_(std::make_unique<Impl>()) {}
@@ -331,9 +342,15 @@ ResolvedFace FreeTypeGlyphRasterizer::ResolveFallback(const std::string& face) {
   return Match(Started().config, text::Cp949ToUtf8(face), true);
 }
 
+const std::u16string& FreeTypeGlyphRasterizer::MissingCharacters() const {
+  return impl_->missing;
+}
+
 TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_view text) {
   if (font.height <= 0 || font.height > kMaxHeight || text.empty()) return TextMask();
-  const Impl::Faces& faces = Started().FacesOf(font.face);
+  Impl& impl = Started();
+  const Impl::Faces& faces = impl.FacesOf(font.face);
+  if (!faces.primary && !faces.fallback) return impl.builtin.Rasterize(font, text);
   const std::optional<LineFont> line =
       OpenLineFont(faces.primary, faces.fallback, faces.naturalUnits, font);
   if (!line) return TextMask();
@@ -342,6 +359,7 @@ TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vi
   FT_Pos pen = 0;
   for (const char16_t c : text::Cp949ToUtf16(text)) {
     RenderedChar rendered = RenderChar(*line, c);
+    impl.NoteMissing(rendered, c);
     if (!rendered.drawn) continue;
     glyphs.push_back(std::move(rendered.glyph));
     glyphs.back().left += PenPixels(pen);
@@ -353,7 +371,9 @@ TextMask FreeTypeGlyphRasterizer::Rasterize(const FontSpec& font, std::string_vi
 TextMask FreeTypeGlyphRasterizer::RasterizeCentred(const FontSpec& font, std::string_view text,
                                                    int width) {
   if (font.height <= 0 || font.height > kMaxHeight || text.empty()) return TextMask();
-  const Impl::Faces& faces = Started().FacesOf(font.face);
+  Impl& impl = Started();
+  const Impl::Faces& faces = impl.FacesOf(font.face);
+  if (!faces.primary && !faces.fallback) return impl.builtin.RasterizeCentred(font, text, width);
   const std::optional<LineFont> line =
       OpenLineFont(faces.primary, faces.fallback, faces.naturalUnits, font);
   if (!line) return TextMask();
@@ -363,7 +383,9 @@ TextMask FreeTypeGlyphRasterizer::RasterizeCentred(const FontSpec& font, std::st
   const auto render = [&](char16_t c) -> const RenderedChar& {
     const auto found = rendered.find(c);
     if (found != rendered.end()) return found->second;
-    return rendered.emplace(c, RenderChar(*line, c)).first->second;
+    const RenderedChar& made = rendered.emplace(c, RenderChar(*line, c)).first->second;
+    impl.NoteMissing(made, c);
+    return made;
   };
 
   const std::u16string characters = text::Cp949ToUtf16(text);

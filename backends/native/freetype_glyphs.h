@@ -29,7 +29,9 @@ struct ResolvedFace {
 // A face name (code page 949) is matched by family through fontconfig's substitution rules, with
 // Korean as the language, regular weight and upright slant: "Arial" finds its metric-compatible
 // face, "굴림" and unknown names a Korean sans face. Characters the face lacks come from the
-// face fontconfig matches for the same name when Hangul is required.
+// face fontconfig matches for the same name when Hangul is required. Characters neither face has
+// are drawn as the face's missing glyph (a box) and remembered, so that a program can say which
+// font to install. Where fontconfig finds no face at all, the built-in glyphs draw the text.
 //
 // Sizes follow the platform's font of a given character height: for a scalable face the
 // character height (cell height without internal leading) is the em, so the em is `height`
@@ -64,6 +66,9 @@ class FreeTypeGlyphRasterizer : public platform::GlyphRasterizer {
   ResolvedFace Resolve(const std::string& face);
   // The face the characters come from that the face of `face` lacks.
   ResolvedFace ResolveFallback(const std::string& face);
+
+  // The characters asked for so far that no face found had, each once, in the order met.
+  const std::u16string& MissingCharacters() const;
 
  private:
   struct Impl;

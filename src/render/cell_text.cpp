@@ -36,14 +36,12 @@ Color Blend(Color under, Color color, int coverage) {
                        mix(platform::BlueOf(under), platform::BlueOf(color)));
 }
 
-}  // namespace
-
-void DrawCellText(platform::Canvas& canvas, const platform::Rect& cell, bool rulerCell,
-                  const std::string& text, int size, Color color) {
+void DrawText(platform::Canvas& canvas, const platform::Rect& cell, const platform::FontSpec& font,
+              const std::string& text, Color color) {
   if (text.empty()) return;
   // Only what shows in the cell is drawn: a label far wider than its cell costs no more.
-  const platform::TextMask& mask = platform::RasterizeCentredCached(
-      CellTextFont(rulerCell, text, size), text, cell.Right - cell.Left);
+  const platform::TextMask& mask =
+      platform::RasterizeCentredCached(font, text, cell.Right - cell.Left);
   const int left =
       cell.Left + platform::CentredBoxLeft(cell.Right - cell.Left, mask.boxWidth) + mask.left;
   const int top =
@@ -60,6 +58,19 @@ void DrawCellText(platform::Canvas& canvas, const platform::Rect& cell, bool rul
       canvas.SetPixel(x, y, coverage == 255 ? color : Blend(canvas.Pixel(x, y), color, coverage));
     }
   }
+}
+
+}  // namespace
+
+void DrawCellText(platform::Canvas& canvas, const platform::Rect& cell, bool rulerCell,
+                  const std::string& text, int size, Color color) {
+  if (text.empty()) return;
+  DrawText(canvas, cell, CellTextFont(rulerCell, text, size), text, color);
+}
+
+void DrawCentredText(platform::Canvas& canvas, const platform::Rect& box, const std::string& text,
+                     int size, Color color) {
+  DrawText(canvas, box, platform::FontSpec{"Arial", size, 0}, text, color);
 }
 
 }  // namespace dolmira::render

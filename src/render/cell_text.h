@@ -19,4 +19,9 @@ namespace dolmira::render {
 void DrawCellText(platform::Canvas& canvas, const platform::Rect& cell, bool rulerCell,
                   const std::string& text, int size, platform::Color color);
 
+// Writes `text` as DrawCellText does, in "Arial" at the character height `size` and the face's
+// natural width, whatever the text.
+void DrawCentredText(platform::Canvas& canvas, const platform::Rect& box, const std::string& text,
+                     int size, platform::Color color);
+
 }  // namespace dolmira::render

@@ -7,6 +7,7 @@
 #include "render/builtin_pictures.h"
 #include "render/cell_text.h"
 #include "render/rounding.h"
+#include "render/smooth_disc.h"
 #include "text/codec.h"
 
 namespace dolmira::render {
@@ -32,16 +33,26 @@ bool IsRulerCell(const ZBadukStone& cell) {
 }
 
 void PaintStoneImage(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
-                     const platform::Bitmap& image) {
+                     const platform::Bitmap& image, const PaintStyle& style) {
   if (WoodBitmap().Empty() || image.Empty()) return;
   PaintBackground(table, cell, canvas);
-  PaintGrid(table, cell, canvas);
+  PaintGrid(table, cell, canvas, style);
   canvas.Draw(cell.Rect().Left, cell.Rect().Top, image);
 }
 
 void PaintDrawnStone(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
-                     Color stoneColor) {
+                     Color stoneColor, const PaintStyle& style) {
   const platform::Rect& r = cell.Rect();
+  if (style.smoothStones) {
+    // The same disc as below (one pixel inside the cell, a one-pixel outline), with smooth edges
+    // and on the board's surface; the outline grows a little with the stone.
+    PaintBackground(table, cell, canvas);
+    PaintGrid(table, cell, canvas, style);
+    const int size = r.Right - r.Left;
+    PaintSmoothDisc(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, size / 2.0 - 1,
+                    stoneColor, kBlack, std::max(1.0, size / 25.0));
+    return;
+  }
   canvas.SetBrush({platform::ResolveColor(table.Color())});
   canvas.FillRect(r);
   canvas.SetPen({kBlack, 1});
@@ -108,12 +119,16 @@ void PaintDot(const ZBadukStone& cell, Canvas& canvas, Color color) {
   canvas.Ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
 }
 
-void PaintMarks(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
+void PaintMarks(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+                const PaintStyle& style) {
   const platform::Rect& r = cell.Rect();
   if (table.ShowMarkingNo() && cell.StoneMark()) {
     canvas.SetPen({kRed, 1});
     canvas.SetBrush({kRed});
-    const platform::Point flag[] = {{r.Left, r.Top}, {r.Left + 9, r.Top}, {r.Left, r.Top + 9}};
+    // Nine pixels on the panel's cells of 25; scaled, the same share of any cell.
+    const int side = style.scaledMarks ? std::max(3, ScaleRounded(r.Right - r.Left, 9, 25)) : 9;
+    const platform::Point flag[] = {
+        {r.Left, r.Top}, {r.Left + side, r.Top}, {r.Left, r.Top + side}};
     canvas.Polygon(flag);
   }
   switch (cell.Flag()) {
@@ -157,28 +172,28 @@ void PaintPointText(const ZBadukTable& table, const ZBadukStone& cell, Canvas& c
 }
 
 void PaintStone(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
-                const StoneImages& images) {
+                const StoneImages& images, const PaintStyle& style) {
   const bool black = cell.StoneType() == stBlack;
   if (table.ShowImageStone()) {
-    PaintStoneImage(table, cell, canvas, black ? images.black : images.white);
+    PaintStoneImage(table, cell, canvas, black ? images.black : images.white, style);
   } else {
-    PaintDrawnStone(table, cell, canvas, black ? kBlack : kWhite);
+    PaintDrawnStone(table, cell, canvas, black ? kBlack : kWhite, style);
   }
 }
 
 // A mark of the node shown over the point: on a stone its label takes the place of the stone's
 // number; elsewhere the bare board shows it as the point's own label or mark would stand.
 void PaintShownMark(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
-                    const StoneImages& images, const ZPointMark& mark) {
+                    const StoneImages& images, const ZPointMark& mark, const PaintStyle& style) {
   if (cell.StoneType() == stBlack || cell.StoneType() == stWhite) {
-    PaintStone(table, cell, canvas, images);
+    PaintStone(table, cell, canvas, images, style);
     if (mark.Label.empty()) {
       PaintLabel(table, cell, canvas);
       PaintShape(cell, mark.Shape, canvas);
     } else {
       PaintStoneText(table, cell, canvas, mark.Label);
     }
-    PaintMarks(table, cell, canvas);
+    PaintMarks(table, cell, canvas, style);
     return;
   }
   PaintBackground(table, cell, canvas);
@@ -213,6 +228,12 @@ bool IsStarPoint(int boardSize, int x, int y) {
   return boardSize >= 17 && ((x == middle && onCornerLine(y)) || (y == middle && onCornerLine(x)));
 }
 
+bool IsUsualStarPoint(int boardSize, int x, int y) {
+  if (boardSize != 9) return IsStarPoint(boardSize, x, y);
+  const auto onLine = [](int i) { return i == 3 || i == 7; };
+  return (onLine(x) && onLine(y)) || (x == 5 && y == 5);
+}
+
 void PaintBackground(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
   const platform::Rect& r = cell.Rect();
   const platform::Bitmap& wood = WoodBitmap();
@@ -238,7 +259,8 @@ void PaintBackground(const ZBadukTable& table, const ZBadukStone& cell, Canvas& 
   }
 }
 
-void PaintGrid(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas) {
+void PaintGrid(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas,
+               const PaintStyle& style) {
   const int x = cell.PosX(), y = cell.PosY(), size = table.BoardSize();
   if (x > size || y > size) return;
   const platform::Rect& r = cell.Rect();
@@ -250,36 +272,42 @@ void PaintGrid(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas
   canvas.SetPen({kBlack, x == 1 || x == size ? 2 : 1});
   canvas.MoveTo(cx, (y == 1 ? cy : r.Top) - 1);
   canvas.LineTo(cx, y == size ? cy : r.Bottom);
-  if (IsStarPoint(size, x, y)) {
-    canvas.SetPen({kBlack, 1});
-    canvas.Ellipse(cx - 3, cy - 3, cx + 4, cy + 4);
+  const bool star = style.usualStarPoints ? IsUsualStarPoint(size, x, y) : IsStarPoint(size, x, y);
+  if (!star) return;
+  if (style.scaledMarks) {
+    // Seven pixels across on the panel's cells of 25; scaled, the same share of any cell.
+    PaintSmoothDisc(canvas, cx, cy, std::max(1.5, (r.Right - r.Left) * 3.5 / 25), kBlack, kBlack,
+                    0);
+    return;
   }
+  canvas.SetPen({kBlack, 1});
+  canvas.Ellipse(cx - 3, cy - 3, cx + 4, cy + 4);
 }
 
 void PaintTo(const ZBadukTable& table, const ZBadukStone& cell, Canvas& canvas, bool highlight,
-             const StoneImages& images) {
+             const StoneImages& images, const PaintStyle& style) {
   // Without a cell size every cell is empty: nothing of it may show, not even the 9-pixel flag.
   if (!table.ShowStone() || table.CellSize() <= 0) return;
   const int size = table.BoardSize();
   const auto beyondBoard = [size](int i) { return i > size && i < kRuler; };
   if (beyondBoard(cell.PosX()) || beyondBoard(cell.PosY())) return;
   if (const ZPointMark* shown = table.ShownMarkAt(cell.PosX(), cell.PosY())) {
-    PaintShownMark(table, cell, canvas, images, *shown);
+    PaintShownMark(table, cell, canvas, images, *shown, style);
     if (highlight) PaintHighlight(cell, canvas);
     return;
   }
   switch (cell.StoneType()) {
     case stNone:
       PaintBackground(table, cell, canvas);
-      if (!IsRulerCell(cell)) PaintGrid(table, cell, canvas);
-      PaintMarks(table, cell, canvas);
+      if (!IsRulerCell(cell)) PaintGrid(table, cell, canvas, style);
+      PaintMarks(table, cell, canvas, style);
       break;
     case stBlack:
     case stWhite: {
-      PaintStone(table, cell, canvas, images);
+      PaintStone(table, cell, canvas, images, style);
       PaintLabel(table, cell, canvas);
       PaintShape(cell, cell.StoneShape(), canvas);
-      PaintMarks(table, cell, canvas);
+      PaintMarks(table, cell, canvas, style);
       break;
     }
     case stChar:

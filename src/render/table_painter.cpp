@@ -34,7 +34,7 @@ void TablePainter::DrawCell(const ZBadukStone& cell, bool highlight) {
   platform::Bitmap* screen = table_.Parent() ? table_.Parent()->Screen() : nullptr;
   if (!screen) return;
   platform::Canvas canvas(*screen);
-  PaintTo(table_, cell, canvas, highlight, {blackStone_, whiteStone_});
+  PaintTo(table_, cell, canvas, highlight, {blackStone_, whiteStone_}, style_);
   table_.Parent()->ScreenChanged(cell.Rect());
 }
 
@@ -80,7 +80,7 @@ void TablePainter::DrawBoard(platform::Canvas& canvas) {
   const StoneImages images{blackStone_, whiteStone_};
   for (int x = view.Left; x <= view.Right; ++x) {
     for (int y = view.Top; y <= view.Bottom; ++y) {
-      PaintTo(table_, cellAt(x, y), canvas, false, images);
+      PaintTo(table_, cellAt(x, y), canvas, false, images, style_);
     }
   }
   if (!table_.ShowRuller()) return;
@@ -88,15 +88,16 @@ void TablePainter::DrawBoard(platform::Canvas& canvas) {
   const bool rulerColumn = view.Right >= size;
   if (rulerRow) {
     for (int x = view.Left; x <= view.Right; ++x) {
-      PaintTo(table_, cellAt(x, size + 1), canvas, false, images);
+      PaintTo(table_, cellAt(x, size + 1), canvas, false, images, style_);
     }
   }
   if (rulerColumn) {
     for (int y = view.Top; y <= view.Bottom; ++y) {
-      PaintTo(table_, cellAt(size + 1, y), canvas, false, images);
+      PaintTo(table_, cellAt(size + 1, y), canvas, false, images, style_);
     }
   }
-  if (rulerRow && rulerColumn) PaintTo(table_, cellAt(size + 1, size + 1), canvas, false, images);
+  if (rulerRow && rulerColumn)
+    PaintTo(table_, cellAt(size + 1, size + 1), canvas, false, images, style_);
 }
 
 }  // namespace dolmira::render

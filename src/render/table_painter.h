@@ -4,6 +4,7 @@
 #include "board/painter_hook.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "render/paint_style.h"
 
 namespace dolmira::render {
 
@@ -24,6 +25,9 @@ class TablePainter : public ZTablePainter {
   // Paints every cell of the view window onto `canvas`, the ruler cells last once more.
   void DrawBoard(platform::Canvas& canvas);
 
+  // How the cells are drawn from now on; the panel's own look until this is called.
+  void SetStyle(const PaintStyle& style) { style_ = style; }
+
   const platform::Bitmap& BackBuffer() const { return backBuffer_; }
   const platform::Bitmap& BlackStoneImage() const { return blackStone_; }
   const platform::Bitmap& WhiteStoneImage() const { return whiteStone_; }
@@ -35,6 +39,7 @@ class TablePainter : public ZTablePainter {
   platform::Bitmap backBuffer_;
   platform::Bitmap blackStone_{0, 0, platform::PixelFormat::Rgb565};
   platform::Bitmap whiteStone_{0, 0, platform::PixelFormat::Rgb565};
+  PaintStyle style_;
 };
 
 }  // namespace dolmira::render
