@@ -25,6 +25,11 @@ async function cycle(page, count) {
 }
 
 async function measure(page, cdp) {
+  // The last viewer removed may still be named by a task or frame callback already queued (its
+  // announcements, its build queue's turn): let those run before counting what stays.
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => setTimeout(() => setTimeout(done, 50)))),
+  );
   await cdp.send('HeapProfiler.collectGarbage');
   const { nodes } = await cdp.send('Memory.getDOMCounters');
   const wasm = await page.evaluate(() => customElements.get('dolmira-viewer').coreMemoryBytes);
