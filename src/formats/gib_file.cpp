@@ -197,13 +197,7 @@ class MoveLines {
   }
 
   void Move(int number, stType color, int x, int y) {
-    if (last_ && number != *last_ + 1 && !orderNoted_) {
-      game_.notes.push_back({number, "move " + std::to_string(number) + " follows move " +
-                                         std::to_string(*last_) +
-                                         "; moves are read in file order"});
-      orderNoted_ = true;
-    }
-    last_ = number;
+    order_.Next(number, game_.notes);
     if (x < 0 || x >= game_.size || y < 0 || y >= game_.size) {
       game_.notes.push_back(OffBoardNote(number));
       return;
@@ -212,8 +206,7 @@ class MoveLines {
   }
 
   ServerGame& game_;
-  std::optional<int> last_;
-  bool orderNoted_ = false;
+  MoveOrder order_;
   bool brokenNoted_ = false;
 };
 

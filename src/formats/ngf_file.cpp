@@ -128,13 +128,7 @@ class NgfReader {
       return true;
     }
     const int number = (line[2] - 'A') * 26 + (line[3] - 'A');
-    if (last_ && number != *last_ + 1 && !orderNoted_) {
-      game_.notes.push_back({number, "move " + std::to_string(number) + " follows move " +
-                                         std::to_string(*last_) +
-                                         "; moves are read in file order"});
-      orderNoted_ = true;
-    }
-    last_ = number;
+    order_.Next(number, game_.notes);
     const std::optional<BoardPoint> point = LetterPoint(line[5], line[6], 'B', game_.size, false);
     if (!point) {
       game_.notes.push_back(OffBoardNote(number));
@@ -173,8 +167,7 @@ class NgfReader {
 
   ServerGame& game_;
   std::array<std::string_view, kMoveCount + 1> lines_{};
-  std::optional<int> last_;
-  bool orderNoted_ = false;
+  MoveOrder order_;
   bool brokenNoted_ = false;
 };
 

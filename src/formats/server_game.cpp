@@ -162,4 +162,14 @@ ReadNote OffBoardNote(int number) {
   return {number, "move " + std::to_string(number) + " lies off the board and was left out"};
 }
 
+void MoveOrder::Next(int number, std::vector<ReadNote>& notes) {
+  if (any_ && number != last_ + 1 && !noted_) {
+    notes.push_back({number, "move " + std::to_string(number) + " follows move " +
+                                 std::to_string(last_) + "; moves are read in file order"});
+    noted_ = true;
+  }
+  last_ = number;
+  any_ = true;
+}
+
 }  // namespace dolmira

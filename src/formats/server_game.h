@@ -78,4 +78,16 @@ std::optional<BoardPoint> LetterPoint(char column, char row, char first, int siz
 // A note that the move numbered `number` lies off the board and was left out.
 ReadNote OffBoardNote(int number);
 
+// Watches the numbers of a file's moves as they come: the first that does not follow the one
+// before is noted (once a file), since moves are read in file order whatever their numbers say.
+class MoveOrder {
+ public:
+  void Next(int number, std::vector<ReadNote>& notes);
+
+ private:
+  long long last_ = 0;
+  bool any_ = false;
+  bool noted_ = false;
+};
+
 }  // namespace dolmira

@@ -174,8 +174,8 @@ class UgfReader {
   // in, the move number (0 for a stone set up before the first move), the time it took.
   void ReadMoves() {
     game_.moves.reserve(sections_.data.size());
-    std::optional<int> last;
-    bool orderNoted = false, brokenNoted = false;
+    MoveOrder order;
+    bool brokenNoted = false;
     for (const std::string_view line : sections_.data) {
       if (TrimView(line).empty()) continue;
       const auto [where, color, numberText, time] = Fields<4>(line);
@@ -192,13 +192,7 @@ class UgfReader {
         SetUpStone(stone, point);
         continue;
       }
-      if (last && *number != *last + 1 && !orderNoted) {
-        game_.notes.push_back({*number, "move " + std::to_string(*number) + " follows move " +
-                                            std::to_string(*last) +
-                                            "; moves are read in file order"});
-        orderNoted = true;
-      }
-      last = *number;
+      order.Next(*number, game_.notes);
       if (!point) {
         game_.notes.push_back(OffBoardNote(*number));
         continue;
