@@ -19,7 +19,7 @@ esac
 # The web bundle and the tool: the compilers, the tool's libraries and fonts, and GoogleTest and
 # Google Benchmark, which the presets configure even when only these two targets are built.
 packages=(
-  build-essential cmake ninja-build googletest libgtest-dev libbenchmark-dev
+  build-essential cmake ninja-build pkg-config googletest libgtest-dev libbenchmark-dev
   libjpeg-dev libpng-dev libwebp-dev libfreetype-dev libfontconfig-dev fonts-liberation
   fonts-liberation2 fonts-nanum emscripten nodejs libcli11-dev nlohmann-json3-dev help2man
 )
