@@ -27,6 +27,7 @@
 #include "platform/glyph_rasterizer.h"
 #include "render/builtin_pictures.h"
 #include "render/table_painter.h"
+#include "server_move_lines.h"
 #include "text/codec.h"
 
 namespace {
@@ -61,6 +62,10 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace dolmira {
 namespace {
+
+using bench::GibMove;
+using bench::NgfMove;
+using bench::UgfMove;
 
 constexpr std::size_t kSize = 1'000'000;
 
@@ -172,22 +177,6 @@ std::string MoveLines(const std::string& head,
   for (int n = 1; text.size() < kSize; ++n)
     text += line(n, n % 2 ? 1 : 2, (n - 1) % 19, (n - 1) / 19 % 19);
   return text;
-}
-
-std::string GibMove(int n, int color, int x, int y) {
-  return "STO 0 " + std::to_string(n) + " " + std::to_string(color) + " " + std::to_string(x) +
-         " " + std::to_string(y) + "\r\n";
-}
-
-std::string NgfMove(int n, int color, int x, int y) {
-  const char cx = static_cast<char>('B' + x), cy = static_cast<char>('B' + y);
-  return std::string("PM") + static_cast<char>('A' + n / 26 % 26) +
-         static_cast<char>('A' + n % 26) + (color == 1 ? 'B' : 'W') + cx + cy + cy + cx + "\r\n";
-}
-
-std::string UgfMove(int n, int color, int x, int y) {
-  return std::string{static_cast<char>('A' + x), static_cast<char>('A' + y)} +
-         (color == 1 ? ",B1," : ",W1,") + std::to_string(n) + ",0\r\n";
 }
 
 const std::string kNgfHeader =

@@ -16,30 +16,19 @@
 #include "board/move_limit_error.h"
 #include "formats/record_files.h"
 #include "headless/headless_platform.h"
+#include "server_move_lines.h"
 #include "support/sample_game.h"
 
 namespace dolmira {
 namespace {
 
+using bench::GibMove;
+using bench::NgfMove;
+using bench::UgfMove;
+
 constexpr std::size_t kSize = 1'000'000;
 
 using MoveLine = std::function<std::string(int number, int color, int x, int y)>;
-
-std::string GibMove(int n, int color, int x, int y) {
-  return "STO 0 " + std::to_string(n) + " " + std::to_string(color) + " " + std::to_string(x) +
-         " " + std::to_string(y) + "\r\n";
-}
-
-std::string NgfMove(int n, int color, int x, int y) {
-  const char cx = static_cast<char>('B' + x), cy = static_cast<char>('B' + y);
-  return std::string("PM") + static_cast<char>('A' + n / 26 % 26) +
-         static_cast<char>('A' + n % 26) + (color == 1 ? 'B' : 'W') + cx + cy + cy + cx + "\r\n";
-}
-
-std::string UgfMove(int n, int color, int x, int y) {
-  return std::string{static_cast<char>('A' + x), static_cast<char>('A' + y)} +
-         (color == 1 ? ",B1," : ",W1,") + std::to_string(n) + ",0\r\n";
-}
 
 // After `head`, the sample game's moves over and over until the text holds 1 MB.
 std::string SampleGameLines(std::string text, const MoveLine& line) {
